@@ -1,0 +1,312 @@
+#!/usr/bin/python3
+"""Bakes the editable SVG sources under assets/src into the pictures the program
+compiles in (assets/baked): JPEG backgrounds, buttons and sheets, GIF89a garments
+with one transparent colour index, and the 32 x 32, 16-colour window icon.
+
+Needs rsvg-convert (Debian: librsvg2-bin) and Pillow (Debian: python3-pil).
+
+    /usr/bin/python3 assets/bake.py            bake everything
+    /usr/bin/python3 assets/bake.py NAME ...   bake only the named outputs
+    /usr/bin/python3 assets/bake.py --list     list the outputs
+
+Every output is described by one row of PICTURES below: its file name, its exact
+pixel size and the layers it is composed of, bottom first.
+"""
+import io
+import os
+import struct
+import subprocess
+import sys
+
+from PIL import Image
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SRC = os.path.join(HERE, "src")
+OUT = os.path.join(HERE, "baked")
+
+SUPERSAMPLE = 4  # sources placed into a box are rendered this much larger, then reduced
+
+# --- layers ----------------------------------------------------------------------------
+
+
+def fill(colour):
+    """A flat colour over the whole canvas."""
+    return ("fill", colour)
+
+
+def svg(path, **subst):
+    """An SVG source rendered to the whole canvas; {{key}} placeholders are replaced."""
+    return ("svg", path, subst)
+
+
+def place(path, crop, box, align="bottom", **subst):
+    """The part `crop` (x0, y0, x1, y1 in the source's own units) of an SVG source,
+    scaled with its proportions kept to fit `box` (x, y, w, h in output pixels),
+    centred across and aligned to the bottom (or "centre") of the box."""
+    return ("place", path, crop, box, align, subst)
+
+
+# Figure bounds of the four dolls in their 800 x 600 board sources (pixels), with a
+# little room for hair and feet.
+DOLL = {
+    "brown-boy": ("dolls/brown-boy.svg", (300, 78, 492, 522), "#BBF1BF"),
+    "pink-boy": ("dolls/pink-boy.svg", (305, 97, 497, 544), "#F8D869"),
+    "brown-girl": ("dolls/brown-girl.svg", (298, 82, 503, 528), "#E1BAFD"),
+    "pink-girl": ("dolls/pink-girl.svg", (298, 82, 493, 528), "#C6CEF3"),
+}
+
+
+def doll(name, box, align="bottom"):
+    path, crop, _ = DOLL[name]
+    return place(path, crop, box, align)
+
+
+def board(name):
+    path, _, field = DOLL[name]
+    return [fill(field), svg(path)]
+
+
+def tile(colour, w, h):
+    return svg("menu/tile.svg", colour=colour, width=str(w), height=str(h))
+
+
+# --- the pictures ----------------------------------------------------------------------
+# name, kind, (width, height), layers.  kind: "jpeg", "jpeg-progressive", "gif", "ico", "png"
+
+PICTURES = [
+    # start menu
+    ("menu-background.jpg", "jpeg", (800, 600), [svg("menu/background.svg")]),
+    ("button-brown-boy.jpg", "jpeg", (64, 118),
+     [tile("#FBF3B0", 64, 118), doll("brown-boy", (6, 5, 52, 108))]),
+    ("button-pink-boy.jpg", "jpeg", (58, 115),
+     [tile("#C9F0C0", 58, 115), doll("pink-boy", (5, 5, 48, 105))]),
+    ("button-brown-girl.jpg", "jpeg", (51, 111),
+     [tile("#F9CFE0", 51, 111), doll("brown-girl", (4, 5, 43, 101))]),
+    ("button-pink-girl.jpg", "jpeg", (55, 110),
+     [tile("#DDD3F5", 55, 110), doll("pink-girl", (5, 5, 45, 100))]),
+    ("button-boys-clothes.jpg", "jpeg", (183, 148), [svg("menu/boys-clothes.svg")]),
+    ("button-girls-clothes.jpg", "jpeg", (200, 145), [svg("menu/girls-clothes.svg")]),
+    ("button-all-dolls.jpg", "jpeg", (211, 148),
+     [svg("menu/all-dolls.svg"),
+      doll("pink-girl", (8, 20, 51, 119)),
+      doll("brown-girl", (56, 21, 53, 117)),
+      doll("brown-boy", (103, 20, 50, 118)),
+      doll("pink-boy", (152, 20, 50, 118))]),
+    ("button-more-clothes.jpg", "jpeg", (163, 114), [svg("menu/more-clothes.svg")]),
+    ("button-help.jpg", "jpeg", (72, 36), [svg("menu/help.svg")]),
+    ("button-goodbye.jpg", "jpeg", (100, 102), [svg("menu/goodbye.svg")]),
+    # the shared window icon, and its copies for the desktop menu
+    ("icon.ico", "ico", (32, 32), [svg("icon/icon.svg")]),
+    ("icon-32.png", "png", (32, 32), [svg("icon/icon.svg")]),
+    ("icon-64.png", "png", (64, 64), [svg("icon/icon.svg")]),
+    ("icon-128.png", "png", (128, 128), [svg("icon/icon.svg")]),
+    # board backgrounds: each doll on its board's plain field
+    ("board-brown-boy.jpg", "jpeg", (800, 600), board("brown-boy")),
+    ("board-pink-boy.jpg", "jpeg", (800, 600), board("pink-boy")),
+    ("board-brown-girl.jpg", "jpeg", (800, 600), board("brown-girl")),
+    ("board-pink-girl.jpg", "jpeg", (800, 600), board("pink-girl")),
+]
+
+# --- rendering -------------------------------------------------------------------------
+
+
+def source_text(path, subst):
+    with open(os.path.join(SRC, path), encoding="utf-8") as f:
+        text = f.read()
+    for key, value in subst.items():
+        text = text.replace("{{" + key + "}}", value)
+    return text
+
+
+def svg_size(text):
+    """The source's own width and height (from its viewBox)."""
+    import re
+    m = re.search(r'viewBox="\s*([-\d.]+)[\s,]+([-\d.]+)[\s,]+([-\d.]+)[\s,]+([-\d.]+)', text)
+    if not m:
+        raise SystemExit("source has no viewBox")
+    return float(m.group(3)), float(m.group(4))
+
+
+def render(text, w, h):
+    """Renders SVG text to an RGBA image of exactly w x h pixels."""
+    png = subprocess.run(
+        ["rsvg-convert", "--width", str(w), "--height", str(h), "--format=png"],
+        input=text.encode("utf-8"), capture_output=True, check=True).stdout
+    img = Image.open(io.BytesIO(png)).convert("RGBA")
+    if img.size != (w, h):
+        img = img.resize((w, h), Image.LANCZOS)
+    return img
+
+
+def reduce(img, size):
+    """Downsamples with premultiplied alpha, so transparent pixels add no dark fringes."""
+    return img.convert("RGBa").resize(size, Image.LANCZOS).convert("RGBA")
+
+
+def compose(size, layers):
+    w, h = size
+    canvas = Image.new("RGBA", size, (0, 0, 0, 0))
+    for layer in layers:
+        kind = layer[0]
+        if kind == "fill":
+            canvas.alpha_composite(Image.new("RGBA", size, layer[1]))
+        elif kind == "svg":
+            text = source_text(layer[1], layer[2])
+            canvas.alpha_composite(reduce(render(text, w * SUPERSAMPLE, h * SUPERSAMPLE), size))
+        elif kind == "place":
+            _, path, crop, box, align, subst = layer
+            text = source_text(path, subst)
+            sw, sh = svg_size(text)
+            x0, y0, x1, y1 = crop
+            bx, by, bw, bh = box
+            scale = min(bw / (x1 - x0), bh / (y1 - y0))
+            tw, th = max(1, round((x1 - x0) * scale)), max(1, round((y1 - y0) * scale))
+            k = scale * SUPERSAMPLE
+            full = render(text, round(sw * k), round(sh * k))
+            part = full.crop((round(x0 * k), round(y0 * k), round(x1 * k), round(y1 * k)))
+            part = reduce(part, (tw, th))
+            px = bx + (bw - tw) // 2
+            py = by + (bh - th) if align == "bottom" else by + (bh - th) // 2
+            canvas.alpha_composite(part, (px, py))
+        else:
+            raise SystemExit("unknown layer " + kind)
+    return canvas
+
+
+# --- writers ---------------------------------------------------------------------------
+
+
+def flatten(img, ground=(255, 255, 255)):
+    base = Image.new("RGBA", img.size, ground + (255,))
+    base.alpha_composite(img)
+    return base.convert("RGB")
+
+
+def write_jpeg(img, path, progressive):
+    flatten(img).save(path, "JPEG", quality=92, subsampling=0, optimize=True,
+                      progressive=progressive, dpi=(72, 72))
+
+
+OUTLINE = (40, 30, 35)  # the dark outline colour: edge pixels are baked over it
+TRANSPARENT_CANDIDATES = [(255, 0, 255), (0, 255, 255), (0, 255, 0), (255, 255, 0),
+                          (1, 2, 3), (254, 1, 253)]
+
+
+def write_gif(img, path):
+    """GIF89a, one frame, one transparent index whose colour no opaque pixel has.
+    A GIF has no partial transparency: pixels at least half covered become opaque,
+    blended over the outline colour so no light halo shows on a coloured field."""
+    w, h = img.size
+    px = img.load()
+    rgb = Image.new("RGB", img.size)
+    out = rgb.load()
+    mask = []
+    for y in range(h):
+        for x in range(w):
+            r, g, b, a = px[x, y]
+            if a >= 128:
+                t = a / 255.0
+                out[x, y] = tuple(round(c * t + o * (1 - t)) for c, o in zip((r, g, b), OUTLINE))
+                mask.append(True)
+            else:
+                out[x, y] = OUTLINE
+                mask.append(False)
+    pal_img = rgb.quantize(colors=255, method=Image.MEDIANCUT, dither=Image.NONE)
+    palette = pal_img.getpalette()[:255 * 3]
+    used = {tuple(palette[i * 3:i * 3 + 3]) for i in range(len(palette) // 3)}
+    key = next(c for c in TRANSPARENT_CANDIDATES if c not in used)
+    palette = palette + [0] * (255 * 3 - len(palette)) + list(key)
+    data = list(pal_img.getdata())
+    data = [v if m else 255 for v, m in zip(data, mask)]
+    final = Image.new("P", img.size)
+    final.putpalette(palette)
+    final.putdata(data)
+    final.save(path, "GIF", transparency=255, optimize=False)
+
+
+def source_colours(layers):
+    """The flat colours written in the SVG sources of a picture."""
+    import re
+    colours = []
+    for layer in layers:
+        if layer[0] in ("svg", "place"):
+            text = source_text(layer[1], layer[-1])
+            for hexa in re.findall(r"#([0-9a-fA-F]{6})\b", text):
+                rgb = tuple(int(hexa[i:i + 2], 16) for i in (0, 2, 4))
+                if rgb not in colours:
+                    colours.append(rgb)
+    return colours
+
+
+def write_ico(img, path, colours):
+    """A 32 x 32 icon in 16 colours (4 bits per pixel) with a 1-bit transparency mask.
+    Where the sources use sixteen colours or fewer, every pixel takes the nearest of
+    them, so the icon keeps the drawing's own flat colours."""
+    w, h = img.size
+    opaque = [a >= 128 for a in img.getchannel("A").getdata()]
+    rgb = flatten(img, OUTLINE)  # edge pixels darken towards the outline, no light halo
+    if 0 < len(colours) <= 16:
+        flat = [c for rgb3 in colours for c in rgb3]
+    else:
+        seen = [p for p, o in zip(rgb.getdata(), opaque) if o]
+        strip = Image.new("RGB", (len(seen), 1))
+        strip.putdata(seen)
+        flat = strip.quantize(colors=16, method=Image.MEDIANCUT, dither=Image.NONE).getpalette()[:48]
+    palette_image = Image.new("P", (1, 1))
+    palette_image.putpalette(flat + flat[:3] * (256 - len(flat) // 3))  # no stray extra entries
+    q = rgb.quantize(palette=palette_image, dither=Image.NONE)
+    pal = (q.getpalette() + [0] * 48)[:48]
+    idx = [min(i, 15) for i in q.getdata()]
+    xor = bytearray()
+    andmask = bytearray()
+    for y in reversed(range(h)):  # bottom-up rows
+        row = idx[y * w:(y + 1) * w]
+        for x in range(0, w, 2):
+            xor.append((row[x] << 4) | row[x + 1])
+        bits = bytearray((w + 31) // 32 * 4)
+        for x in range(w):
+            if not opaque[y * w + x]:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        andmask += bits
+    colours = b"".join(bytes((pal[i * 3 + 2], pal[i * 3 + 1], pal[i * 3], 0)) for i in range(16))
+    header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 4, 0, len(xor) + len(andmask),
+                         0, 0, 16, 0)
+    image = header + colours + bytes(xor) + bytes(andmask)
+    with open(path, "wb") as f:
+        f.write(struct.pack("<HHH", 0, 1, 1))
+        f.write(struct.pack("<BBBBHHII", w, h, 16, 0, 1, 4, len(image), 6 + 16))
+        f.write(image)
+
+
+def bake(name, kind, size, layers):
+    img = compose(size, layers)
+    path = os.path.join(OUT, name)
+    if kind == "jpeg":
+        write_jpeg(img, path, progressive=False)
+    elif kind == "jpeg-progressive":
+        write_jpeg(img, path, progressive=True)
+    elif kind == "gif":
+        write_gif(img, path)
+    elif kind == "ico":
+        write_ico(img, path, source_colours(layers))
+    elif kind == "png":
+        img.save(path, "PNG")
+    else:
+        raise SystemExit("unknown kind " + kind)
+    print("baked", name, "%dx%d" % size)
+
+
+def main(argv):
+    if "--list" in argv:
+        for row in PICTURES:
+            print(row[0])
+        return
+    wanted = set(argv)
+    os.makedirs(OUT, exist_ok=True)
+    for row in PICTURES:
+        if not wanted or row[0] in wanted:
+            bake(*row)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -1,0 +1,37 @@
+// The program's own start-up, as main() does it. With "--all", once the menu is painted
+// every other window is visited in turn from the menu before the memory is read.
+
+#include "firstpaint.h"
+
+#include "application.h"
+#include "programwindow.h"
+#include "windowregistry.h"
+
+#include <QApplication>
+#include <cstring>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
+    dolls::setUpApplication();
+    dolls::WindowRegistry registry;
+    registry.show(dolls::WindowId::Frmstart);
+    FirstPaint probe(registry.window(dolls::WindowId::Frmstart), [&] {
+        if (!all)
+            return;
+        // Visit every window from the menu and come back, as a child would.
+        for (dolls::WindowId id : dolls::allWindows) {
+            if (id == dolls::WindowId::Frmstart)
+                continue;
+            registry.hide(dolls::WindowId::Frmstart);
+            registry.show(id);
+            QCoreApplication::processEvents();
+            registry.window(id)->repaint();
+            registry.hide(id);
+            registry.show(dolls::WindowId::Frmstart);
+            QCoreApplication::processEvents();
+        }
+    });
+    return QApplication::exec();
+}

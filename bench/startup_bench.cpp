@@ -1,0 +1,98 @@
+// Start-up of the program against a minimal Qt Widgets program that shows one 800 x 600
+// JPEG, measured in the same run, alternately: from exec of the process to its first
+// window painted. Memory: the peak resident size of each, the program with every window
+// built. Both probes run on the platform named by QT_QPA_PLATFORM (offscreen if unset).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#ifndef PROBE_DIR
+#error PROBE_DIR must name the folder of the probes
+#endif
+
+namespace {
+
+struct Run {
+    double seconds = 0; // exec to "painted"
+    long rssKiB = 0;
+};
+
+Run runProbe(const char *name, const char *argument)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        std::abort();
+    const std::string path = std::string(PROBE_DIR) + "/" + name;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        execl(path.c_str(), name, argument, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    FILE *out = fdopen(pipeFds[0], "r");
+    Run run;
+    char line[128];
+    while (std::fgets(line, sizeof line, out)) {
+        if (std::string(line) == "painted\n")
+            run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        else
+            std::sscanf(line, "rss %ld", &run.rssKiB);
+    }
+    std::fclose(out);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || run.seconds == 0)
+        std::fprintf(stderr, "%s did not report its first paint\n", name), std::abort();
+    return run;
+}
+
+void BM_StartToFirstPaint(benchmark::State &state)
+{
+    double minimal = 0, program = 0;
+    for (auto _ : state) {
+        const Run m = runProbe("minimal_probe", nullptr);
+        const Run p = runProbe("program_probe", nullptr);
+        minimal += m.seconds;
+        program += p.seconds;
+        state.SetIterationTime(p.seconds);
+    }
+    const double n = double(state.iterations());
+    state.counters["minimal_ms"] = 1000 * minimal / n;
+    state.counters["program_ms"] = 1000 * program / n;
+    state.counters["ratio"] = program / minimal;
+}
+BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_PeakMemoryAllWindows(benchmark::State &state)
+{
+    long minimal = 0, program = 0;
+    for (auto _ : state) {
+        minimal = runProbe("minimal_probe", nullptr).rssKiB;
+        program = runProbe("program_probe", "--all").rssKiB;
+    }
+    state.counters["minimal_MiB"] = minimal / 1024.0;
+    state.counters["program_MiB"] = program / 1024.0;
+    state.counters["extra_MiB"] = (program - minimal) / 1024.0;
+}
+BENCHMARK(BM_PeakMemoryAllWindows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    setenv("QT_QPA_PLATFORM", std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "offscreen", 1);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,24 @@
+# Sourced by run.sh and test.sh: makes sure the Debian packages a step needs are there.
+# As root it installs what is missing with apt-get; otherwise it prints the one line to run.
+
+build_packages="cmake g++ make pkg-config qt6-base-dev libxcb1-dev fonts-urw-base35 fonts-comic-neue"
+test_packages="libbenchmark-dev xvfb xdotool desktop-file-utils"
+
+ensure_packages() {
+    local wanted="$*" missing=""
+    for package in $wanted; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing="$missing $package"
+    done
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" = 0 ]; then
+        echo "installing:$missing"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends $missing >/dev/null
+    else
+        echo "Missing Debian packages. Run:" >&2
+        echo "  sudo apt-get install -y$missing" >&2
+        exit 1
+    fi
+}

@@ -1,0 +1,27 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QGuiApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace dolls {
+
+void setUpApplication()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setDesktopFileName(QStringLiteral("dressing-up-dolls"));
+
+    // A Helvetica-like bold sans for "NewZurica", a rounded friendly face for "Olive MN".
+    QFont::insertSubstitutions(QStringLiteral("NewZurica"),
+                               {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Arial"), QStringLiteral("Helvetica")});
+    QFont::insertSubstitutions(QStringLiteral("Olive MN"),
+                               {QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans MS"),
+                                QStringLiteral("Chalkboard")});
+}
+
+} // namespace dolls

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace dolls {
+
+// The program's name wherever it is shown outside a window title.
+inline constexpr const char *programName = "Dressing up dolls";
+
+// Application-wide settings, made once after the QApplication exists: the widget style
+// (so that command buttons show their colours on every platform), the fonts the windows
+// ask for by name mapped to installed faces, and no quitting when windows are closed
+// (closing is navigation here; only GOODBYE ends the program).
+void setUpApplication();
+
+} // namespace dolls

@@ -1,0 +1,132 @@
+#include "controls.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+namespace dolls {
+
+QFont FontSpec::toFont() const
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(qRound(points * 20.0 / twipsPerPixel));
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+namespace {
+
+// A raised button whose face is exactly its background colour, sunk while pressed, with a
+// darker frame while it has the keyboard focus.
+QString buttonStyle(const QColor &face)
+{
+    return QStringLiteral("QPushButton { background-color: %1; color: black; border: 3px outset %2;"
+                          " padding: 1px; }"
+                          " QPushButton:focus { border-color: %3; }"
+                          " QPushButton:pressed { border-style: inset; }")
+        .arg(face.name(), face.darker(115).name(), face.darker(170).name());
+}
+
+constexpr int buttonFrame = 4; // border and padding on each side, as in buttonStyle()
+
+// Breaks a caption at blanks so that each line fits `width`, where it has to.
+QString wrapCaption(const QFontMetrics &metrics, const QString &caption, int width)
+{
+    if (metrics.horizontalAdvance(caption) <= width)
+        return caption;
+    QStringList lines;
+    QString line;
+    for (const QString &word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Shows the caption on one line where it fits, else wrapped at blanks, like the buttons
+// of the classic toolkits; where even that does not fit, the face is narrowed a little.
+void fitCaption(QPushButton *button, const QString &caption)
+{
+    const QRect area = button->rect().adjusted(buttonFrame, buttonFrame, -buttonFrame, -buttonFrame);
+    QFont font = button->font();
+    for (int stretch = 100; stretch >= 70; stretch -= 5) {
+        font.setStretch(stretch);
+        const QFontMetrics metrics(font);
+        const QString text = wrapCaption(metrics, caption, area.width());
+        const QRect needed = metrics.boundingRect(area, Qt::AlignCenter, text);
+        if (area.contains(needed) || stretch == 70) {
+            button->setFont(font);
+            button->setText(text);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+QString caption(const QAbstractButton *button)
+{
+    return button->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> buttons)
+{
+    std::vector<const CommandButtonSpec *> byTab;
+    for (const auto &spec : buttons)
+        byTab.push_back(&spec);
+    std::sort(byTab.begin(), byTab.end(),
+              [](const auto *a, const auto *b) { return a->tabIndex < b->tabIndex; });
+
+    QPushButton *previous = nullptr;
+    for (const auto *spec : byTab) {
+        auto *button = new QPushButton(window);
+        button->setObjectName(QString::fromLatin1(spec->name));
+        button->setGeometry(spec->rect.toPixels());
+        button->setFont(spec->font.toFont());
+        fitCaption(button, QString::fromLatin1(spec->caption));
+        button->setStyleSheet(buttonStyle(QColor::fromRgb(spec->background)));
+        button->setAutoDefault(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->raise(); // command buttons lie above every picture
+        if (previous)
+            QWidget::setTabOrder(previous, button);
+        else
+            button->setFocus();
+        previous = button;
+    }
+}
+
+PictureButton::PictureButton(const QString &name, const QPixmap &picture, QWidget *parent)
+    : QAbstractButton(parent), picture_(picture)
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::ArrowCursor);
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), picture_);
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click is not a new click.
+    event->accept();
+}
+
+} // namespace dolls

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "geometry.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <span>
+
+class QPushButton;
+
+namespace dolls {
+
+// A font asked for by name. Sizes are in points at the design resolution, where a point
+// is 20 twips, so the pixel size stays in proportion to the twip-based layout whatever
+// the screen's dpi.
+struct FontSpec {
+    const char *family;
+    double points;
+    bool bold;
+
+    QFont toFont() const;
+};
+
+inline constexpr FontSpec newZuricaBold(double points) { return {"NewZurica", points, true}; }
+inline constexpr FontSpec oliveMNRegular(double points) { return {"Olive MN", points, false}; }
+
+// A command button drawn in the style that shows its background colour.
+struct CommandButtonSpec {
+    const char *name;
+    const char *caption;
+    TwipRect rect;
+    QRgb background;
+    FontSpec font;
+    int tabIndex;
+};
+
+inline constexpr QRgb pureGreen = 0xff00ff00;
+inline constexpr QRgb pureRed = 0xffff0000;
+
+// A button's caption as its window defines it (the text shown may be wrapped to fit).
+QString caption(const QAbstractButton *button);
+
+// Builds the command buttons of a window, in tab order, and gives the first one the
+// focus for when the window is first shown. Enter and Space both press a focused button.
+void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> buttons);
+
+// A picture stretched to fill its rectangle that reacts to a click (press and release on
+// it) and nothing else: no focus, no pressed or hover look, no double-click action.
+class PictureButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    PictureButton(const QString &name, const QPixmap &picture, QWidget *parent);
+
+    const QPixmap &picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QPixmap picture_;
+};
+
+} // namespace dolls

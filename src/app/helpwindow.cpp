@@ -1,0 +1,73 @@
+#include "helpwindow.h"
+
+#include "controls.h"
+
+#include <QLabel>
+
+namespace dolls {
+
+const char *const helpText1 =
+    "To dress the dolls, click on their clothes ,to undress them , double click!      You can print out "
+    "your dolls on paper or thin card ,to play with away from the computer. Make sure your printer is "
+    "connected and turned on! Press the print button. Once your dolls are printed, if you have printed "
+    "them on ordinary paper, stick to thin card, cut out and stand on the stands.You can also print them "
+    "and cover them in clear stick-on plastic.Then print the clothes onto that no-glue sticker paper and "
+    "dress your dolls that way.You dont need to cut out the tabs around the edge of the clothes if you do "
+    "it that way! ";
+
+const char *const helpText2 =
+    "There are a lot of clothes to cut out.The tabs are to wrap around the dolls shoulders ,waists and "
+    "ankles. You do not need to put the clothes on card, just cut them out.  Have fun!";
+
+namespace {
+
+struct LabelSpec {
+    const char *name;
+    TwipRect rect;
+    FontSpec font;
+};
+
+constexpr LabelSpec labels[] = {
+    {"Lblhelpdoll", {0, 90, 11445, 3615}, newZuricaBold(14.25)},
+    {"Lblhelpdoll2", {0, 3780, 11625, 1365}, newZuricaBold(14.25)},
+};
+
+constexpr CommandButtonSpec backButton[] = {
+    {"Command1", "back to menu", {5490, 5220, 1635, 1095}, pureRed, newZuricaBold(12), 0},
+};
+
+QLabel *makeLabel(const LabelSpec &spec, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(spec.name));
+    label->setGeometry(spec.rect.toPixels());
+    label->setFont(spec.font.toFont());
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow()
+    : ProgramWindow(windowDefinition(WindowId::Frmhelpdoll)),
+      Lblhelpdoll(makeLabel(labels[0], this)),
+      Lblhelpdoll2(makeLabel(labels[1], this))
+{
+    addCommandButtons(this, backButton);
+}
+
+void HelpWindow::formLoad()
+{
+    Lblhelpdoll->setText(QString::fromLatin1(helpText1));
+    Lblhelpdoll2->setText(QString::fromLatin1(helpText2));
+    ++loadCount_;
+}
+
+} // namespace dolls

@@ -1,0 +1,62 @@
+#include "programwindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QScreen>
+
+namespace dolls {
+
+ProgramWindow::ProgramWindow(const WindowDefinition &definition)
+    : QWidget(nullptr), definition_(definition), background_(definition.background.resolve())
+{
+    setObjectName(QString::fromLatin1(definition.name));
+    setWindowTitle(QString::fromLatin1(definition.caption));
+
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (definition.minMaxBoxes)
+        flags |= Qt::WindowMinMaxButtonsHint;
+    setWindowFlags(flags);
+
+    if (definition.sharedIcon)
+        setWindowIcon(QIcon(QString::fromLatin1(sharedIconPath)));
+    if (definition.picture)
+        picture_ = QPixmap(QString::fromLatin1(definition.picture));
+
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(restoredGeometry().size());
+}
+
+QRect ProgramWindow::restoredGeometry() const
+{
+    QRect client = definition_.storedClient.toPixels();
+    if (definition_.placement == Placement::CentreScreen) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            client.moveCenter(screen->geometry().center());
+    }
+    return client;
+}
+
+void ProgramWindow::hideAndRelease()
+{
+    hide();
+    destroy();
+}
+
+void ProgramWindow::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), background_);
+    if (!picture_.isNull())
+        painter.drawPixmap(0, 0, picture_);
+}
+
+void ProgramWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    emit closeRequested();
+}
+
+} // namespace dolls

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "windowdefs.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace dolls {
+
+// A top-level window of the program with its window-level properties: caption, title-bar
+// buttons, icon, background colour and background picture (drawn unscaled at the top left).
+class ProgramWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ProgramWindow(const WindowDefinition &definition);
+
+    const WindowDefinition &definition() const { return definition_; }
+    WindowId id() const { return definition_.id; }
+
+    // Runs once, right after the window is built and before it is first shown.
+    virtual void formLoad() {}
+
+    // Hides the window and gives back its on-screen surface and drawing buffer; the window
+    // and all its controls keep their state, and the next show makes a new surface.
+    void hideAndRelease();
+
+    // The client rectangle of the restored window, in pixels.
+    QRect restoredGeometry() const;
+
+signals:
+    // The user closed the window from its title bar; the window stays as it is and the
+    // registry decides what happens.
+    void closeRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    const WindowDefinition &definition_;
+    QColor background_;
+    QPixmap picture_;
+};
+
+} // namespace dolls

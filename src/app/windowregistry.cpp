@@ -1,0 +1,118 @@
+#include "windowregistry.h"
+
+#include "programwindow.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace dolls {
+
+WindowRegistry::WindowRegistry(Factory factory)
+    : factory_(factory ? std::move(factory) : Factory(buildWindow))
+{
+}
+
+WindowRegistry::~WindowRegistry() = default;
+
+ProgramWindow *WindowRegistry::window(WindowId id) const
+{
+    return slots_[indexOf(id)].get();
+}
+
+ProgramWindow &WindowRegistry::instance(WindowId id)
+{
+    auto &slot = slots_[indexOf(id)];
+    if (!slot) {
+        slot = factory_(id);
+        Q_ASSERT(slot && slot->id() == id);
+        connectButtons(*slot);
+        slot->formLoad();
+        emit windowBuilt(id);
+    }
+    return *slot;
+}
+
+void WindowRegistry::connectButtons(ProgramWindow &window)
+{
+    for (const NavButton &button : navButtons()) {
+        if (button.owner != window.id())
+            continue;
+        auto *control = window.findChild<QAbstractButton *>(QString::fromLatin1(button.control));
+        Q_ASSERT_X(control, button.control, "navigation button missing from its window");
+        if (control)
+            connect(control, &QAbstractButton::clicked, this, [this, &button] { run(button); });
+        if (button.onClose)
+            connect(&window, &ProgramWindow::closeRequested, this, [this, &button] { run(button); });
+    }
+}
+
+void WindowRegistry::run(const NavButton &button)
+{
+    runStep(button.first);
+    runStep(button.second);
+}
+
+void WindowRegistry::runStep(const NavStep &step)
+{
+    switch (step.op) {
+    case NavStep::Op::None:
+        break;
+    case NavStep::Op::Show:
+        show(step.window);
+        break;
+    case NavStep::Op::Hide:
+        hide(step.window);
+        break;
+    case NavStep::Op::EndProgram:
+        endProgram();
+        break;
+    }
+}
+
+void WindowRegistry::show(WindowId id)
+{
+    ProgramWindow &window = instance(id);
+    if (window.isVisible()) {
+        window.raise();
+        window.activateWindow();
+        return;
+    }
+    bool &shownBefore = shownBefore_[indexOf(id)];
+    if (!shownBefore) {
+        shownBefore = true;
+        const WindowDefinition &definition = window.definition();
+        if (definition.maximised) {
+            // Nothing carries out a request to maximise on a bare X server or a headless
+            // platform: the window then takes the whole available screen itself.
+            const QScreen *screen = window.screen();
+            if (hasWindowManager() || !screen)
+                window.setGeometry(window.restoredGeometry());
+            else
+                window.setGeometry(screen->availableGeometry());
+            window.showMaximized();
+        } else {
+            if (definition.placement != Placement::SystemDefault)
+                window.setGeometry(window.restoredGeometry());
+            window.show();
+        }
+    } else {
+        if (window.isMinimized())
+            window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.show();
+    }
+    window.activateWindow();
+}
+
+void WindowRegistry::hide(WindowId id)
+{
+    instance(id).hideAndRelease();
+}
+
+void WindowRegistry::endProgram()
+{
+    QCoreApplication::exit(0);
+}
+
+} // namespace dolls

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The real program on a real X server (a private Xvfb, 800 x 600, no window manager),
+# driven by mouse and keyboard from outside: start-up, titles, maximised geometry, the
+# help window and back by keyboard, a board and back, and GOODBYE ending with status 0.
+set -euo pipefail
+program=$1
+shots=${DOLLS_SCREENSHOTS:-}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in Xvfb xdotool; do command -v $tool >/dev/null || fail "$tool is not installed"; done
+
+fifo=$(mktemp -u); mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+xvfb=$!
+read -r display <"$fifo"; rm -f "$fifo"
+export DISPLAY=:$display
+app=
+cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null || true; }
+trap cleanup EXIT
+
+# The id of the visible window with exactly this title, waiting up to five seconds.
+visible() {
+    for _ in $(seq 50); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+gone() {
+    for _ in $(seq 50); do
+        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+geometry() { xdotool getwindowgeometry "$1" | tr -d ' ' | sed -n 's/^Position:\([0-9]*,[0-9]*\).*/\1/p;s/^Geometry:\(.*\)/\1/p' | paste -sd' '; }
+click() { xdotool mousemove "$1" "$2" click 1; }
+shot() { [ -n "$shots" ] && import -window root "$shots/$1.png" || true; }
+
+QT_QPA_PLATFORM=xcb "$program" &
+app=$!
+
+menu=$(visible "Dressing up dolls") || fail "the menu did not open"
+[ "$(xdotool getwindowname "$menu")" = "Dressing up dolls" ] || fail "menu title is '$(xdotool getwindowname "$menu")'"
+[ "$(geometry "$menu")" = "0,0 800x600" ] || fail "menu is not maximised: $(geometry "$menu")"
+sleep 0.3; shot menu
+
+click 417 435 # HELP
+help=$(visible "What to do with your dolls") || fail "HELP did not open the help window"
+gone "Dressing up dolls" || fail "the menu stayed up beside the help window"
+sleep 0.3; shot help
+[ "$(xdotool getwindowfocus)" = "$help" ] || fail "the help window does not have the keyboard focus"
+xdotool key Return # the real keyboard, to the focused window
+visible "Dressing up dolls" >/dev/null || fail "Enter on the help window did not go back"
+gone "What to do with your dolls" || fail "the help window stayed up"
+
+click 212 113 # the brown boy
+board=$(visible "BROWN BOY") || fail "the brown boy did not open his board"
+[ "$(geometry "$board")" = "0,0 800x600" ] || fail "board is not maximised: $(geometry "$board")"
+sleep 0.3; shot brown-boy
+click 279 528 # BACK TO MENU
+menu=$(visible "Dressing up dolls") || fail "BACK TO MENU did not go back"
+gone "BROWN BOY" || fail "the board stayed up"
+[ "$(geometry "$menu")" = "0,0 800x600" ] || fail "the menu came back at $(geometry "$menu")"
+click 212 113 # the brown boy again
+board=$(visible "BROWN BOY") || fail "the board did not open a second time"
+[ "$(geometry "$board")" = "0,0 800x600" ] || fail "the board came back at $(geometry "$board")"
+click 279 528
+visible "Dressing up dolls" >/dev/null || fail "BACK TO MENU did not go back the second time"
+
+click 620 444 # GOODBYE
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "GOODBYE did not end the program"
+status=0; wait "$app" || status=$?
+app=
+[ "$status" = 0 ] || fail "the program ended with status $status"
+echo "the program started, navigated and ended with status 0"

@@ -1,0 +1,176 @@
+// The baked pictures compiled into the program: each has the pixel size and format its
+// window expects, garment GIFs have one transparent colour that no visible pixel shares,
+// and the icon is a 32 x 32, 16-colour icon.
+
+#include "startmenu.h"
+#include "windowdefs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTest>
+#include <optional>
+
+using namespace dolls;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a GIF file says about itself, read from its blocks.
+struct GifFacts {
+    bool gif89a = false;
+    int frames = 0;
+    int transparentIndexes = 0; // graphic control extensions that name a transparent index
+    int transparentIndex = -1;
+    QList<QRgb> palette;
+};
+
+std::optional<GifFacts> readGif(const QByteArray &data)
+{
+    GifFacts facts;
+    auto byte = [&](qsizetype i) { return i < data.size() ? quint8(data[i]) : -1; };
+    if (data.size() < 13 || !data.startsWith("GIF8"))
+        return std::nullopt;
+    facts.gif89a = data.startsWith("GIF89a");
+    qsizetype pos = 13;
+    auto readTable = [&](int flags) {
+        QList<QRgb> table;
+        if (flags & 0x80) {
+            const int entries = 2 << (flags & 7);
+            for (int i = 0; i < entries; ++i, pos += 3)
+                table << qRgb(byte(pos), byte(pos + 1), byte(pos + 2));
+        }
+        return table;
+    };
+    auto skipSubBlocks = [&] {
+        while (pos < data.size() && byte(pos) != 0)
+            pos += byte(pos) + 1;
+        ++pos;
+    };
+    facts.palette = readTable(byte(10));
+    while (pos < data.size()) {
+        const int kind = byte(pos++);
+        if (kind == 0x3B)
+            return facts;
+        if (kind == 0x21) {
+            const int label = byte(pos++);
+            if (label == 0xF9 && (byte(pos + 1) & 1)) {
+                ++facts.transparentIndexes;
+                facts.transparentIndex = byte(pos + 4);
+            }
+            skipSubBlocks();
+        } else if (kind == 0x2C) {
+            ++facts.frames;
+            const int flags = byte(pos + 8);
+            pos += 9;
+            const QList<QRgb> local = readTable(flags);
+            if (!local.isEmpty())
+                facts.palette = local;
+            ++pos; // LZW minimum code size
+            skipSubBlocks();
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt; // no trailer
+}
+
+// Empty when the GIF is a sound garment picture, otherwise what is wrong with it.
+QString gifProblem(const QString &path)
+{
+    const auto facts = readGif(readAll(path));
+    if (!facts)
+        return "not a readable GIF";
+    if (!facts->gif89a)
+        return "not GIF89a";
+    if (facts->frames != 1)
+        return QString("%1 frames").arg(facts->frames);
+    if (facts->transparentIndexes != 1 || facts->transparentIndex >= facts->palette.size())
+        return "no single transparent colour index";
+    const QRgb key = facts->palette.at(facts->transparentIndex);
+    const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    bool anyTransparent = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) == 0)
+                anyTransparent = true;
+            else if ((pixel & 0xffffff) == (key & 0xffffff))
+                return QString("opaque pixel at %1,%2 has the transparent colour").arg(x).arg(y);
+        }
+    }
+    return anyTransparent ? QString() : "no transparent pixel";
+}
+
+} // namespace
+
+class PicturesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void picturesHaveTheirSizeAndFormat_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        for (WindowId id : allWindows) {
+            if (const char *picture = windowDefinition(id).picture)
+                QTest::newRow(picture) << QString::fromLatin1(picture) << QSize(800, 600);
+        }
+        for (const MenuButtonSpec &spec : menuButtons())
+            QTest::newRow(spec.picture) << QString::fromLatin1(spec.picture) << spec.natural;
+    }
+
+    void picturesHaveTheirSizeAndFormat()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(reader.size(), size);
+        QVERIFY(!reader.read().isNull());
+    }
+
+    void gifChecker_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("sound fixture") << QFINDTESTDATA("fixtures/sound.gif") << true;
+        QTest::newRow("fixture whose key colour is also drawn") << QFINDTESTDATA("fixtures/key-reused.gif") << false;
+        QDir baked(":/pictures");
+        for (const QString &name : baked.entryList({"*.gif"}))
+            QTest::newRow(qPrintable(name)) << baked.filePath(name) << true;
+    }
+
+    void gifChecker()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, sound);
+        const QString problem = gifProblem(path);
+        QVERIFY2(problem.isEmpty() == sound, qPrintable(problem.isEmpty() ? "passed" : problem));
+    }
+
+    void iconIs32By32In16Colours()
+    {
+        const QByteArray ico = readAll(QString::fromLatin1(sharedIconPath));
+        QVERIFY(ico.size() > 22);
+        QCOMPARE(ico.left(6), QByteArray("\0\0\1\0\1\0", 6)); // one icon image
+        QCOMPARE(quint8(ico[6]), 32);                         // width
+        QCOMPARE(quint8(ico[7]), 32);                         // height
+        QCOMPARE(quint8(ico[8]), 16);                         // colours
+        QCOMPARE(quint8(ico[12]), 4);                         // bits per pixel
+        const QImage image(QString::fromLatin1(sharedIconPath));
+        QCOMPARE(image.size(), QSize(32, 32));
+        QVERIFY(image.hasAlphaChannel()); // a transparent ground around the figures
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "tst_pictures.moc"

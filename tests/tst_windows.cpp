@@ -1,0 +1,278 @@
+// What each window looks like and offers: window-level properties, the start menu's
+// picture buttons, the command buttons and the help window.
+
+#include "controls.h"
+#include "helpwindow.h"
+#include "startmenu.h"
+#include "support.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using namespace dolls;
+using namespace dolls::testing;
+
+namespace {
+
+struct Expected {
+    WindowId id;
+    const char *caption;
+    QColor background; // invalid: the platform's button face
+    QSize clientSize;
+    bool maximised;
+    bool minMax;
+    bool icon;
+};
+
+const Expected expectedWindows[] = {
+    {WindowId::Frmstart, "Dressing up dolls", {}, {792, 600}, true, false, true},
+    {WindowId::Frmbboy, "BROWN BOY", {}, {794, 575}, true, false, true},
+    {WindowId::Frmpinkboy, "PINK BOY", platformSystemColour(11), {792, 573}, true, false, true},
+    {WindowId::Frmbgirl, "BROWN GIRL", QColor(0, 255, 0), {800, 600}, true, false, true},
+    {WindowId::Frmpgirl, "PINK GIRL", QColor(255, 192, 128), {792, 573}, true, false, true},
+    {WindowId::Frmdoll, "print all the dolls", QColor(192, 192, 255), {771, 533}, true, false, false},
+    {WindowId::Frmbyscloth, "boys clothes to print", QColor(0, 0, 255), {774, 575}, true, false, false},
+    {WindowId::Frmglscloth, "girls clothes to print", QColor(255, 255, 0), {792, 573}, true, true, false},
+    {WindowId::Frmmore, "more clothes to print", QColor(255, 0, 255), {792, 573}, true, true, false},
+    {WindowId::Frmhelpdoll, "What to do with your dolls", QColor(255, 255, 255), {792, 428}, false, true, true},
+};
+
+QImage grab(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class WindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    void windowLevelProperties_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(expectedWindows)); ++i)
+            QTest::newRow(windowDefinition(expectedWindows[i].id).name) << i;
+    }
+
+    void windowLevelProperties()
+    {
+        QFETCH(int, row);
+        const Expected &e = expectedWindows[row];
+        const std::unique_ptr<ProgramWindow> window = buildWindow(e.id);
+
+        QCOMPARE(window->objectName(), QString::fromLatin1(windowDefinition(e.id).name));
+        QCOMPARE(window->windowTitle(), QString::fromLatin1(e.caption));
+        QCOMPARE(window->restoredGeometry().size(), e.clientSize);
+        QCOMPARE(windowDefinition(e.id).maximised, e.maximised);
+        const Qt::WindowFlags flags = window->windowFlags();
+        QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), e.minMax);
+        QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), e.minMax);
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(!window->windowIcon().isNull(), e.icon);
+
+        // The background colour fills whatever the picture leaves: grow the window past
+        // 800 x 600 and look at the bottom-right corner.
+        window->resize(900, 700);
+        const QImage image = grab(window.get());
+        const QColor background = e.background.isValid() ? e.background : QApplication::palette().color(QPalette::Button);
+        QCOMPARE(image.pixelColor(890, 690), background);
+        if (windowDefinition(e.id).picture) {
+            const QImage picture(QString::fromLatin1(windowDefinition(e.id).picture));
+            QCOMPARE(picture.size(), QSize(800, 600));
+            for (QPoint p : {QPoint(2, 2), QPoint(799, 599), QPoint(400, 20)})
+                QCOMPARE(image.pixelColor(p), picture.pixelColor(p));
+        }
+    }
+
+    // Every way back to the menu: its place, look and keyboard behaviour.
+    void commandButtons_data()
+    {
+        QTest::addColumn<WindowId>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        const QColor green(0, 255, 0);
+        QTest::newRow("Frmbboy") << WindowId::Frmbboy << "Cmdback" << QRect(222, 504, 115, 49) << "BACK TO MENU" << green << "NewZurica" << 16 << true;
+        QTest::newRow("Frmpinkboy") << WindowId::Frmpinkboy << "Cmdback" << QRect(6, 498, 115, 49) << "BACK TO MENU" << green << "NewZurica" << 16 << true;
+        QTest::newRow("Frmbgirl") << WindowId::Frmbgirl << "Cmdback" << QRect(0, 534, 97, 67) << "BACK TO MENU" << green << "Olive MN" << 16 << false;
+        QTest::newRow("Frmpgirl") << WindowId::Frmpgirl << "Cmdback" << QRect(0, 516, 97, 67) << "BACK TO MENU" << green << "Olive MN" << 16 << false;
+        QTest::newRow("Frmdoll") << WindowId::Frmdoll << "Cmdback" << QRect(102, 0, 115, 37) << "BACK TO MENU" << green << "NewZurica" << 16 << true;
+        QTest::newRow("Frmbyscloth") << WindowId::Frmbyscloth << "Cmdback" << QRect(24, 510, 115, 37) << "BACK TO MENU" << green << "NewZurica" << 16 << true;
+        QTest::newRow("Frmglscloth") << WindowId::Frmglscloth << "Cmdback" << QRect(6, 534, 115, 37) << "BACK TO MENU" << green << "NewZurica" << 16 << true;
+        QTest::newRow("Frmmore") << WindowId::Frmmore << "Cmdback" << QRect(6, 522, 115, 37) << "BACK TO MENU" << green << "NewZurica" << 16 << true;
+        QTest::newRow("Frmhelpdoll") << WindowId::Frmhelpdoll << "Command1" << QRect(366, 348, 109, 73) << "back to menu" << QColor(255, 0, 0) << "NewZurica" << 16 << true;
+    }
+
+    void commandButtons()
+    {
+        QFETCH(WindowId, window);
+        QFETCH(QString, name);
+        QFETCH(QRect, rect);
+        QFETCH(QString, caption);
+        QFETCH(QColor, colour);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+
+        const std::unique_ptr<ProgramWindow> w = buildWindow(window);
+        auto *b = w->findChild<QPushButton *>(name);
+        QVERIFY(b);
+        QCOMPARE(b->geometry(), rect);
+        QCOMPARE(dolls::caption(b), caption);
+        QCOMPARE(b->font().family(), family);
+        QCOMPARE(b->font().pixelSize(), pixelSize);
+        // The caption fits inside the button's frame, wrapped or narrowed where it must.
+        const QRect area = b->rect().adjusted(3, 3, -3, -3);
+        QVERIFY(area.contains(QFontMetrics(b->font()).boundingRect(area, Qt::AlignCenter, b->text())));
+        QCOMPARE(b->font().bold(), bold);
+        QVERIFY(b->autoDefault());
+        QCOMPARE(w->focusWidget(), b);
+
+        // Its colour shows on screen, and Enter and Space both press it.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(grab(b).pixelColor(rect.width() / 2, rect.height() - 6), colour);
+        QSignalSpy clicked(b, &QPushButton::clicked);
+        QTest::keyClick(b, Qt::Key_Return);
+        QTest::keyClick(b, Qt::Key_Space);
+        QCOMPARE(clicked.count(), 2);
+    }
+
+    void fontsResolveToInstalledFaces()
+    {
+        const QFontInfo zurica(newZuricaBold(14.25).toFont());
+        QVERIFY2(zurica.family().startsWith("Nimbus Sans"), qPrintable(zurica.family()));
+        QVERIFY(zurica.bold());
+        QCOMPARE(zurica.pixelSize(), 19);
+        const QFontInfo olive(oliveMNRegular(12).toFont());
+        QVERIFY2(olive.family().startsWith("Comic Neue"), qPrintable(olive.family()));
+        QVERIFY(!olive.bold());
+    }
+
+    void menuPictureButtons()
+    {
+        StartMenu menu;
+        const auto specs = menuButtons();
+        QCOMPARE(menu.findChildren<PictureButton *>().size(), qsizetype(specs.size()));
+        for (const MenuButtonSpec &spec : specs) {
+            auto *b = menu.findChild<PictureButton *>(QString::fromLatin1(spec.name));
+            QVERIFY2(b, spec.name);
+            QCOMPARE(b->geometry(), spec.rect.toPixels());
+            QCOMPARE(b->picture().size(), spec.natural);
+            QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
+            QVERIFY(!b->isCheckable());
+            for (const MenuButtonSpec &other : specs) {
+                if (&other != &spec)
+                    QVERIFY(!spec.rect.toPixels().intersects(other.rect.toPixels()));
+            }
+        }
+        QCOMPARE(menu.focusWidget(), nullptr);
+
+        // Each picture is stretched to fill its rectangle exactly: compare the drawn
+        // button with its picture scaled to the rectangle.
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QImage shown = grab(&menu);
+        for (const MenuButtonSpec &spec : specs) {
+            const QRect r = spec.rect.toPixels();
+            const QImage expected = QImage(QString::fromLatin1(spec.picture))
+                                        .scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                        .convertToFormat(QImage::Format_RGB32);
+            for (QPoint p : {QPoint(1, 1), QPoint(r.width() - 2, r.height() - 2), QPoint(r.width() / 2, r.height() / 2)}) {
+                const QColor a = shown.pixelColor(r.topLeft() + p), b = expected.pixelColor(p);
+                QVERIFY2(qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 40, spec.name);
+            }
+        }
+    }
+
+    void menuButtonIgnoresTheSecondPressOfADoubleClick()
+    {
+        StartMenu menu;
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        auto *help = menu.findChild<PictureButton *>("Image1");
+        QSignalSpy clicked(help, &QAbstractButton::clicked);
+        doubleClickAt(&menu, help->geometry().center());
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void helpTextsAreExactAndLoadedOnce()
+    {
+        WindowRegistry registry;
+        registry.show(WindowId::Frmstart);
+        clickButton(registry.window(WindowId::Frmstart), "Image1");
+        auto *help = qobject_cast<HelpWindow *>(registry.window(WindowId::Frmhelpdoll));
+        QVERIFY(help);
+        auto *first = help->findChild<QLabel *>("Lblhelpdoll");
+        auto *second = help->findChild<QLabel *>("Lblhelpdoll2");
+        QCOMPARE(help->loadCount(), 1);
+        QCOMPARE(first->text().size(), 608);
+        QCOMPARE(second->text().size(), 179);
+        QCOMPARE(first->text(), QString::fromLatin1(helpText1));
+        QCOMPARE(second->text(), QString::fromLatin1(helpText2));
+        QVERIFY(first->text().contains("double click!      You can print"));
+        QVERIFY(first->text().startsWith("To dress the dolls, click on their clothes ,to undress them , double"));
+        QVERIFY(first->text().endsWith("if you do it that way! "));
+        QVERIFY(second->text().contains("cut them out.  Have fun!"));
+        QVERIFY(second->text().endsWith("Have fun!"));
+        QCOMPARE(first->textFormat(), Qt::PlainText);
+
+        // Back and in again: the same texts, no second load.
+        clickButton(help, "Command1");
+        clickButton(registry.window(WindowId::Frmstart), "Image1");
+        QCOMPARE(registry.window(WindowId::Frmhelpdoll), help);
+        QCOMPARE(help->loadCount(), 1);
+        QCOMPARE(first->text(), QString::fromLatin1(helpText1));
+    }
+
+    void helpTextsFitTheirLabels()
+    {
+        HelpWindow help;
+        help.formLoad();
+        for (const char *name : {"Lblhelpdoll", "Lblhelpdoll2"}) {
+            auto *label = help.findChild<QLabel *>(name);
+            const QRect box = label->contentsRect();
+            const QRect needed = QFontMetrics(label->font()).boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, label->text());
+            QVERIFY2(box.contains(needed), qPrintable(QStringLiteral("%1 needs %2 x %3 in %4 x %5").arg(name).arg(needed.width()).arg(needed.height()).arg(box.width()).arg(box.height())));
+        }
+        // The labels keep their designed size with their texts in them.
+        QCOMPARE(help.findChild<QLabel *>("Lblhelpdoll")->geometry(), QRect(0, 6, 763, 241));
+        QCOMPARE(help.findChild<QLabel *>("Lblhelpdoll2")->geometry(), QRect(0, 252, 775, 91));
+    }
+
+    void helpWindowGoesBackWithTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void helpWindowGoesBackWithTheKeyboard()
+    {
+        QFETCH(int, key);
+        WindowRegistry registry;
+        registry.show(WindowId::Frmstart);
+        clickButton(registry.window(WindowId::Frmstart), "Image1");
+        ProgramWindow *help = registry.window(WindowId::Frmhelpdoll);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QCOMPARE(QApplication::focusWidget(), help->findChild<QPushButton *>("Command1"));
+        QTest::keyClick(help->windowHandle(), Qt::Key(key));
+        QCOMPARE(visibleWindows(registry), QList<WindowId>{WindowId::Frmstart});
+    }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "tst_windows.moc"
