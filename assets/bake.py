@@ -6,7 +6,7 @@ with one transparent colour index, and the 32 x 32, 16-colour window icon.
 Needs rsvg-convert (Debian: librsvg2-bin) and Pillow (Debian: python3-pil).
 
     /usr/bin/python3 assets/bake.py            bake everything
-    /usr/bin/python3 assets/bake.py NAME ...   bake only the named outputs
+    /usr/bin/python3 assets/bake.py NAME ...   bake only the named outputs (e.g. garments/jeans.gif)
     /usr/bin/python3 assets/bake.py --list     list the outputs
 
 Every output is described by one row of PICTURES below: its file name, its exact
@@ -14,6 +14,7 @@ pixel size and the layers it is composed of, bottom first.
 """
 import io
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -107,6 +108,27 @@ PICTURES = [
     ("board-pink-girl.jpg", "jpeg", (800, 600), board("pink-girl")),
 ]
 
+
+# Garments: every picture that a board's table names (src/boards/*.cpp), drawn at its own
+# size in assets/src/garments/<picture>.svg and baked to assets/baked/garments/<picture>.gif.
+BOARDS = os.path.join(os.path.dirname(HERE), "src", "boards")
+GARMENT_ROW = re.compile(r'\{"(\w+)", "([\w-]+)", \{(\d+), (\d+)\}')
+
+
+def garment_pictures():
+    sizes = {}
+    for name in sorted(os.listdir(BOARDS)):
+        if name.endswith(".cpp"):
+            with open(os.path.join(BOARDS, name), encoding="utf-8") as f:
+                for item, picture, w, h in GARMENT_ROW.findall(f.read()):
+                    size = (int(w), int(h))
+                    if sizes.setdefault(picture, size) != size:
+                        raise SystemExit("%s: %s is %dx%d here, %dx%d elsewhere"
+                                         % (name, picture, *size, *sizes[picture]))
+    return [("garments/%s.gif" % picture, "gif", size, [svg("garments/%s.svg" % picture)])
+            for picture, size in sorted(sizes.items())]
+
+
 # --- rendering -------------------------------------------------------------------------
 
 
@@ -120,7 +142,6 @@ def source_text(path, subst):
 
 def svg_size(text):
     """The source's own width and height (from its viewBox)."""
-    import re
     m = re.search(r'viewBox="\s*([-\d.]+)[\s,]+([-\d.]+)[\s,]+([-\d.]+)[\s,]+([-\d.]+)', text)
     if not m:
         raise SystemExit("source has no viewBox")
@@ -226,7 +247,6 @@ def write_gif(img, path):
 
 def source_colours(layers):
     """The flat colours written in the SVG sources of a picture."""
-    import re
     colours = []
     for layer in layers:
         if layer[0] in ("svg", "place"):
@@ -298,12 +318,12 @@ def bake(name, kind, size, layers):
 
 def main(argv):
     if "--list" in argv:
-        for row in PICTURES:
+        for row in PICTURES + garment_pictures():
             print(row[0])
         return
     wanted = set(argv)
-    os.makedirs(OUT, exist_ok=True)
-    for row in PICTURES:
+    os.makedirs(os.path.join(OUT, "garments"), exist_ok=True)
+    for row in PICTURES + garment_pictures():
         if not wanted or row[0] in wanted:
             bake(*row)
 

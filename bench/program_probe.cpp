@@ -1,5 +1,6 @@
 // The program's own start-up, as main() does it. With "--all", once the menu is painted
-// every other window is visited in turn from the menu before the memory is read.
+// every other window is visited in turn from the menu before the memory is read; with
+// "--board", the brown boy board is opened and the memory read before and after.
 
 #include "firstpaint.h"
 
@@ -14,10 +15,20 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
+    const bool board = argc > 1 && std::strcmp(argv[1], "--board") == 0;
     dolls::setUpApplication();
     dolls::WindowRegistry registry;
     registry.show(dolls::WindowId::Frmstart);
     FirstPaint probe(registry.window(dolls::WindowId::Frmstart), [&] {
+        if (board) {
+            // What the brown boy board adds once it is open: its memory beyond the menu's.
+            std::printf("shell %ld\n", residentKiB());
+            registry.hide(dolls::WindowId::Frmstart);
+            registry.show(dolls::WindowId::Frmbboy);
+            registry.window(dolls::WindowId::Frmbboy)->repaint();
+            QCoreApplication::processEvents();
+            std::printf("board %ld\n", residentKiB());
+        }
         if (!all)
             return;
         // Visit every window from the menu and come back, as a child would.

@@ -21,6 +21,8 @@ namespace {
 struct Run {
     double seconds = 0; // exec to "painted"
     long rssKiB = 0;
+    long shellKiB = 0; // --board: resident with the menu up, then with the board open
+    long boardKiB = 0;
 };
 
 Run runProbe(const char *name, const char *argument)
@@ -45,8 +47,8 @@ Run runProbe(const char *name, const char *argument)
     while (std::fgets(line, sizeof line, out)) {
         if (std::string(line) == "painted\n")
             run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        else
-            std::sscanf(line, "rss %ld", &run.rssKiB);
+        else if (std::sscanf(line, "rss %ld", &run.rssKiB) != 1 && std::sscanf(line, "shell %ld", &run.shellKiB) != 1)
+            std::sscanf(line, "board %ld", &run.boardKiB);
     }
     std::fclose(out);
     int status = 0;
@@ -85,6 +87,16 @@ void BM_PeakMemoryAllWindows(benchmark::State &state)
     state.counters["extra_MiB"] = (program - minimal) / 1024.0;
 }
 BENCHMARK(BM_PeakMemoryAllWindows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BoardMemoryBeyondShell(benchmark::State &state)
+{
+    Run run;
+    for (auto _ : state)
+        run = runProbe("program_probe", "--board");
+    state.counters["shell_MiB"] = run.shellKiB / 1024.0;
+    state.counters["board_extra_MiB"] = (run.boardKiB - run.shellKiB) / 1024.0;
+}
+BENCHMARK(BM_BoardMemoryBeyondShell)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

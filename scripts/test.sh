@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, headless: the widget tests on Qt's offscreen
-# platform, the end-to-end test on a private Xvfb that it starts itself.
+# platform, the end-to-end test on a private Xvfb that it starts itself, and the widget and
+# board tests once more in a sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages $build_packages $test_packages
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOLLS_WERROR=ON -DDOLLS_BENCHMARKS=ON >/dev/null
 cmake --build build -j"$(nproc)"
-cd build
-ctest --output-on-failure -j"$(nproc)"
+
+# The widget and board tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitized="tst_navigation tst_boards tst_board_storm"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDOLLS_SANITIZE=ON -DDOLLS_WERROR=ON \
+    -DDOLLS_BENCHMARKS=OFF >/dev/null
+cmake --build build-asan -j"$(nproc)" --target $sanitized
+
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -R "^($(echo $sanitized | tr ' ' '|'))\$"
+ctest --test-dir build --output-on-failure -j"$(nproc)"

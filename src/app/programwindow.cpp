@@ -51,7 +51,10 @@ void ProgramWindow::paintEvent(QPaintEvent *event)
     painter.fillRect(event->rect(), background_);
     if (!picture_.isNull())
         painter.drawPixmap(0, 0, picture_);
+    paintContent(painter, event->rect());
 }
+
+void ProgramWindow::paintContent(QPainter &, const QRect &) {}
 
 void ProgramWindow::closeEvent(QCloseEvent *event)
 {

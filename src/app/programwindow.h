@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
+
 namespace dolls {
 
 // A top-level window of the program with its window-level properties: caption, title-bar
@@ -34,6 +36,9 @@ signals:
     void closeRequested();
 
 protected:
+    // Draws what lies over the background, within the exposed rectangle.
+    virtual void paintContent(QPainter &painter, const QRect &exposed);
+
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -1,11 +1,87 @@
 #include "boardwindow.h"
 
+#include <QHash>
+#include <QMouseEvent>
+#include <QPainter>
+
 namespace dolls {
 
-BoardWindow::BoardWindow(const BoardDefinition &board)
-    : ProgramWindow(windowDefinition(board.window)), board_(board)
+namespace {
+
+QHash<QByteArray, QPixmap> &decodedPictures()
 {
+    static QHash<QByteArray, QPixmap> decoded;
+    return decoded;
+}
+
+} // namespace
+
+void forgetGarmentPictures()
+{
+    decodedPictures().clear();
+}
+
+QPixmap garmentPicture(const char *picture)
+{
+    QHash<QByteArray, QPixmap> &decoded = decodedPictures();
+    const QByteArray key(picture);
+    auto found = decoded.constFind(key);
+    if (found == decoded.constEnd())
+        found = decoded.insert(key, QPixmap(QStringLiteral(":/pictures/garments/%1.gif").arg(QLatin1String(picture))));
+    return *found;
+}
+
+BoardWindow::BoardWindow(const BoardDefinition &board)
+    : ProgramWindow(windowDefinition(board.window)), board_(board), wardrobe_(board.items, board.units)
+{
+    pictures_.reserve(board.items.size());
+    for (const GarmentSpec &item : board.items)
+        pictures_.push_back(garmentPicture(item.picture));
     addCommandButtons(this, {&board.back, 1});
+}
+
+void BoardWindow::paintContent(QPainter &painter, const QRect &exposed)
+{
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int item = wardrobe_.count() - 1; item >= 0; --item) { // layer 1 up
+        const QRect r = wardrobe_.pixelRect(item);
+        if (r.intersects(exposed))
+            painter.drawPixmap(r, pictures_[item]);
+    }
+}
+
+void BoardWindow::changed(const QRect &before, int item)
+{
+    update(QRegion(before) + wardrobe_.pixelRect(item));
+}
+
+void BoardWindow::mousePressEvent(QMouseEvent *event)
+{
+    pressed_ = event->button() == Qt::LeftButton ? wardrobe_.itemAt(event->position().toPoint()) : -1;
+}
+
+void BoardWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    const int item = pressed_;
+    pressed_ = -1;
+    if (event->button() != Qt::LeftButton || item < 0 || wardrobe_.itemAt(event->position().toPoint()) != item)
+        return;
+    const QRect before = wardrobe_.pixelRect(item);
+    if (wardrobe_.click(item))
+        changed(before, item);
+}
+
+void BoardWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    pressed_ = -1; // the release that follows is not a click
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int item = wardrobe_.itemAt(event->position().toPoint());
+    if (item < 0)
+        return;
+    const QRect before = wardrobe_.pixelRect(item);
+    if (wardrobe_.doubleClick(item))
+        changed(before, item);
 }
 
 const BoardDefinition &boardDefinition(WindowId id)

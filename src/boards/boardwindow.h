@@ -2,13 +2,20 @@
 
 #include "app/controls.h"
 #include "app/programwindow.h"
+#include "garment.h"
+
+#include <QPixmap>
+#include <vector>
 
 namespace dolls {
 
-// What makes one dress-up board: its window and its BACK TO MENU button.
+// What makes one dress-up board: its window, its BACK TO MENU button, its units and its
+// garment items in definition order, the top-most first.
 struct BoardDefinition {
     WindowId window;
     CommandButtonSpec back;
+    BoardUnits units;
+    std::span<const GarmentSpec> items;
 };
 
 const BoardDefinition &brownBoyBoard();
@@ -19,7 +26,17 @@ const BoardDefinition &pinkGirlBoard();
 // The board of a board window.
 const BoardDefinition &boardDefinition(WindowId id);
 
-// A dress-up board: the doll on its field and the way back to the menu.
+// A garment picture by its file's base name; each is decoded once per run and shared by
+// every board that shows it.
+QPixmap garmentPicture(const char *picture);
+
+// Drops the decoded garment pictures, so that the next board built decodes its own again
+// (the benchmark measures a board's first opening this way).
+void forgetGarmentPictures();
+
+// A dress-up board: the doll on its field, the garments drawn over it in their layers, and
+// the way back to the menu above them all. A click on a garment is its Click; the second
+// press of a double click is the DblClick of the garment under the pointer then.
 class BoardWindow : public ProgramWindow
 {
     Q_OBJECT
@@ -27,9 +44,21 @@ public:
     explicit BoardWindow(const BoardDefinition &board);
 
     const BoardDefinition &board() const { return board_; }
+    const Wardrobe &wardrobe() const { return wardrobe_; }
+
+protected:
+    void paintContent(QPainter &painter, const QRect &exposed) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void changed(const QRect &before, int item);
+
     const BoardDefinition &board_;
+    Wardrobe wardrobe_;
+    std::vector<QPixmap> pictures_;
+    int pressed_ = -1; // the item under the first press of a click, if any
 };
 
 } // namespace dolls

@@ -1,0 +1,82 @@
+#!/usr/bin/python3
+"""Composes a board as the program draws it, from the board's table in src/boards/<board>.cpp
+and the baked pictures, to check garments against the doll without running the program.
+
+    /usr/bin/python3 assets/preview.py brownboy --wear Imredt,Imjean -o /tmp/p.png
+    /usr/bin/python3 assets/preview.py brownboy --wear all -o /tmp/p.png --zoom 2
+    /usr/bin/python3 assets/preview.py brownboy --wardrobe -o /tmp/w.png
+
+Items named in --wear lie at their put-on rectangles; with --wardrobe every other item lies
+at its start rectangle. Items are drawn in their layers, the last table row lowest.
+"""
+import argparse
+import os
+import re
+
+from PIL import Image
+
+import bake
+
+BACKGROUND = {"brownboy": "board-brown-boy.jpg", "pinkboy": "board-pink-boy.jpg",
+              "browngirl": "board-brown-girl.jpg", "pinkgirl": "board-pink-girl.jpg"}
+ROW = re.compile(r'\{"(\w+)", "([\w-]+)", \{(\d+), (\d+)\}, \{([\d, ]+)\}, \{([\d, ]+)\}, \{([\d, ]+)\}')
+UNITS = re.compile(r'\{([\d.]+)f, ([\d.]+)f\}')
+
+
+def read_board(board):
+    with open(os.path.join(bake.BOARDS, board + ".cpp"), encoding="utf-8") as f:
+        text = f.read()
+    ux, uy = (float(v) for v in UNITS.search(text).groups())
+    rows = []
+    for item, picture, w, h, start, put_on, take_off in ROW.findall(text):
+        nums = lambda s: [int(v) for v in s.split(",")]
+        rows.append(dict(item=item, picture=picture, size=(int(w), int(h)), start=nums(start),
+                         put_on=nums(put_on), take_off=nums(take_off)))
+    return rows, (ux, uy)
+
+
+def pixels(rect, ux=1.0, uy=1.0):
+    left, top, width, height = rect
+    return (round(left * ux / 15), round(top * uy / 15), round(width * ux / 15), round(height * uy / 15))
+
+
+def picture(row, from_source):
+    if from_source:
+        img = bake.compose(row["size"], [bake.svg("garments/%s.svg" % row["picture"])])
+    else:
+        img = Image.open(os.path.join(bake.OUT, "garments", row["picture"] + ".gif")).convert("RGBA")
+    return img
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("board", choices=sorted(BACKGROUND))
+    parser.add_argument("--wear", default="", help="items to put on, comma-separated, or 'all'")
+    parser.add_argument("--wardrobe", action="store_true", help="show the other items where they start")
+    parser.add_argument("--source", action="store_true", help="render the SVG sources, not the baked GIFs")
+    parser.add_argument("--zoom", type=int, default=1)
+    parser.add_argument("-o", "--output", required=True)
+    args = parser.parse_args()
+
+    rows, (ux, uy) = read_board(args.board)
+    wear = {r["item"] for r in rows} if args.wear == "all" else set(filter(None, args.wear.split(",")))
+    unknown = wear - {r["item"] for r in rows}
+    if unknown:
+        raise SystemExit("no such item: " + ", ".join(sorted(unknown)))
+    canvas = Image.open(os.path.join(bake.OUT, BACKGROUND[args.board])).convert("RGBA")
+    for row in reversed(rows):  # layer 1 first
+        if row["item"] in wear:
+            x, y, w, h = pixels(row["put_on"], ux, uy)
+        elif args.wardrobe:
+            x, y, w, h = pixels(row["start"])
+        else:
+            continue
+        img = picture(row, args.source).resize((max(1, w), max(1, h)), Image.LANCZOS)
+        canvas.alpha_composite(img, (x, y))
+    if args.zoom > 1:
+        canvas = canvas.resize((canvas.width * args.zoom, canvas.height * args.zoom), Image.NEAREST)
+    canvas.convert("RGB").save(args.output)
+
+
+if __name__ == "__main__":
+    main()

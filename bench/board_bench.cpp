@@ -1,0 +1,90 @@
+// The brown boy board: opening it for the first time (building the window, decoding its
+// pictures, the first paint), and a click on a garment through to the finished repaint.
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+
+#include "application.h"
+#include "boards/boardwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+
+using namespace dolls;
+
+namespace {
+
+int itemIndex(const Wardrobe &wardrobe, const char *name)
+{
+    for (int i = 0; i < wardrobe.count(); ++i) {
+        if (qstrcmp(wardrobe.spec(i).name, name) == 0)
+            return i;
+    }
+    std::abort();
+}
+
+// Delivers the repaint that a change asked for, now.
+void finishRepaint(QWidget *window)
+{
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+}
+
+void BM_OpenBoardFirstTime(benchmark::State &state)
+{
+    for (auto _ : state) {
+        forgetGarmentPictures();
+        QElapsedTimer timer;
+        timer.start();
+        auto board = std::make_unique<BoardWindow>(brownBoyBoard());
+        board->setGeometry(0, 0, 800, 600);
+        board->show();
+        board->repaint();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        board.reset();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenBoardFirstTime)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// A click that puts a garment on, through to the repainted board; each round also takes
+// it off again (not timed), so every timed click moves it.
+void BM_ClickToRepaint(benchmark::State &state, const char *item)
+{
+    BoardWindow board(brownBoyBoard());
+    board.setGeometry(0, 0, 800, 600);
+    board.show();
+    board.repaint();
+    const Wardrobe &wardrobe = board.wardrobe();
+    const int index = itemIndex(wardrobe, item);
+    for (auto _ : state) {
+        const QPoint wardrobePoint = wardrobe.pixelRect(index).center();
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {}, wardrobePoint);
+        finishRepaint(&board);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        if (wardrobe.rect(index) != wardrobe.toTwips(wardrobe.spec(index).putOn))
+            state.SkipWithError("the click did not put the garment on");
+        QTest::mouseDClick(board.windowHandle(), Qt::LeftButton, {}, wardrobe.pixelRect(index).center());
+        finishRepaint(&board);
+    }
+}
+BENCHMARK_CAPTURE(BM_ClickToRepaint, jacket, "Imbkjk")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, jeans, "Imjean")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, socks, "Imblsok")->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setUpApplication();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include "garment.h"
+
+#include "app/geometry.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace dolls {
+
+QRect twipsToPixelRect(const QRectF &twips)
+{
+    auto px = [](double t) { return int(std::lround(t / twipsPerPixel)); };
+    return QRect(px(twips.left()), px(twips.top()), px(twips.width()), px(twips.height()));
+}
+
+Wardrobe::Wardrobe(std::span<const GarmentSpec> items, BoardUnits units) : items_(items), units_(units)
+{
+    current_.reserve(items.size());
+    for (const GarmentSpec &item : items)
+        current_.emplace_back(item.start.left, item.start.top, item.start.width, item.start.height);
+}
+
+QRect Wardrobe::pixelRect(int item) const
+{
+    return twipsToPixelRect(current_[item]);
+}
+
+QRectF Wardrobe::toTwips(const BoardRect &r) const
+{
+    // The toolkit takes left, width and height as single-precision values and top as a
+    // 16-bit integer, then scales them by the board's factors.
+    const double x = units_.x, y = units_.y;
+    return QRectF(double(float(r.left)) * x, double(std::int16_t(r.top)) * y,
+                  double(float(r.width)) * x, double(float(r.height)) * y);
+}
+
+bool Wardrobe::apply(int item, const BoardRect &r)
+{
+    const QRectF target = toTwips(r);
+    if (current_[item] == target)
+        return false;
+    current_[item] = target;
+    return true;
+}
+
+bool Wardrobe::click(int item)
+{
+    const GarmentSpec &spec = items_[item];
+    return apply(item, spec.binding == Binding::Normal ? spec.putOn : spec.takeOff);
+}
+
+bool Wardrobe::doubleClick(int item)
+{
+    const GarmentSpec &spec = items_[item];
+    return apply(item, spec.binding == Binding::Normal ? spec.takeOff : spec.putOn);
+}
+
+int Wardrobe::itemAt(QPoint pixel) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (pixelRect(i).contains(pixel))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace dolls

@@ -1,0 +1,81 @@
+#pragma once
+
+// The garment model of a dress-up board, free of widgets: every item's rectangles and
+// what a click and a double click do to them.
+
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <span>
+#include <vector>
+
+namespace dolls {
+
+// Left, top, width, height: whole numbers, in twips or in a board's units.
+struct BoardRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Normal: a click puts the item on and a double click takes it off. Reversed: the other
+// way round.
+enum class Binding { Normal, Reversed };
+
+struct GarmentSpec {
+    const char *name;    // the item's control name
+    const char *picture; // its picture: assets/baked/garments/<picture>.gif
+    QSize pictureSize;   // the picture's own size in pixels
+    BoardRect start;     // twips, where it lies when the board is built
+    BoardRect putOn;     // board units, its place on the doll
+    BoardRect takeOff;   // board units, its place in the wardrobe once taken off
+    Binding binding = Binding::Normal;
+};
+
+// How many twips one board unit is, per axis (single precision, as the boards define it).
+struct BoardUnits {
+    float x = 1.0f;
+    float y = 1.0f;
+};
+
+// The items of one board and where each one is now. Items are kept in definition order,
+// the top-most first: item i has layer count() - i, and the layers never change.
+class Wardrobe
+{
+public:
+    Wardrobe(std::span<const GarmentSpec> items, BoardUnits units);
+
+    int count() const { return int(items_.size()); }
+    const GarmentSpec &spec(int item) const { return items_[item]; }
+    int layer(int item) const { return count() - item; }
+    BoardUnits units() const { return units_; }
+
+    // The item's current rectangle in twips, and in pixels as it is drawn.
+    QRectF rect(int item) const { return current_[item]; }
+    QRect pixelRect(int item) const;
+
+    // A rectangle in board units, in twips.
+    QRectF toTwips(const BoardRect &r) const;
+
+    // The item's Click and DblClick. Each applies one rectangle and returns whether the
+    // item moved or changed size.
+    bool click(int item);
+    bool doubleClick(int item);
+
+    // The top-most item whose drawn rectangle holds the pixel, or -1 for bare background.
+    int itemAt(QPoint pixel) const;
+
+private:
+    bool apply(int item, const BoardRect &r);
+
+    std::span<const GarmentSpec> items_;
+    BoardUnits units_;
+    std::vector<QRectF> current_;
+};
+
+// Twips to the pixels they cover at the design resolution.
+QRect twipsToPixelRect(const QRectF &twips);
+
+} // namespace dolls
