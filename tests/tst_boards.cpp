@@ -28,15 +28,28 @@ QColor pictureColourAt(const BoardWindow *board, int item, QPoint pixel)
     return c.alpha() == 255 ? c : QColor();
 }
 
-// A point inside both items' rectangles where the upper item's picture is opaque and its
-// colour differs from the lower one's, so that a screenshot tells which one is on top.
+int distance(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+}
+
+// A point inside both items' rectangles where the upper item's picture is opaque and
+// evenly coloured around it, and clearly unlike the lower one's, so that a screenshot
+// tells which one is on top whatever the scaling filter does at edges.
 QPoint telltalePoint(const BoardWindow *board, int upper, int lower)
 {
     const QRect both = board->wardrobe().pixelRect(upper) & board->wardrobe().pixelRect(lower);
-    for (int y = both.top() + 2; y < both.bottom() - 2; y += 3) {
-        for (int x = both.left() + 2; x < both.right() - 2; x += 3) {
+    for (int y = both.top() + 3; y < both.bottom() - 3; y += 2) {
+        for (int x = both.left() + 3; x < both.right() - 3; x += 2) {
             const QColor a = pictureColourAt(board, upper, {x, y}), b = pictureColourAt(board, lower, {x, y});
-            if (a.isValid() && b.isValid() && a != b)
+            if (!a.isValid() || !b.isValid() || distance(a, b) < 90)
+                continue;
+            bool even = true;
+            for (int dy = -2; dy <= 2 && even; ++dy) {
+                for (int dx = -2; dx <= 2 && even; ++dx)
+                    even = pictureColourAt(board, upper, {x + dx, y + dy}) == a;
+            }
+            if (even)
                 return {x, y};
         }
     }
@@ -173,7 +186,7 @@ private slots:
         // Seen: the jacket's own colour where both pictures have one.
         const QPoint p = telltalePoint(board, jacket, shirt);
         QVERIFY(p.x() >= 0);
-        QCOMPARE(shownAt(board, p), pictureColourAt(board, jacket, p));
+        QVERIFY(distance(shownAt(board, p), pictureColourAt(board, jacket, p)) < 12);
 
         // Every click inside the T-shirt goes to the jacket until the jacket is off.
         const QPoint inside = w.pixelRect(shirt).center();
@@ -203,7 +216,7 @@ private slots:
         QCOMPARE(w.itemAt(w.pixelRect(jeans).center()), jeans);
         const QPoint p = telltalePoint(board, jeans, camouflage);
         QVERIFY(p.x() >= 0);
-        QCOMPARE(shownAt(board, p), pictureColourAt(board, jeans, p));
+        QVERIFY(distance(shownAt(board, p), pictureColourAt(board, jeans, p)) < 12);
     }
 
     void bootsOverSocks()
@@ -213,7 +226,7 @@ private slots:
         const Wardrobe &w = board->wardrobe();
         const QPoint p = telltalePoint(board, itemIndex(w, "Imftboot"), itemIndex(w, "Imftsk"));
         QVERIFY(p.x() >= 0);
-        QCOMPARE(shownAt(board, p), pictureColourAt(board, itemIndex(w, "Imftboot"), p));
+        QVERIFY(distance(shownAt(board, p), pictureColourAt(board, itemIndex(w, "Imftboot"), p)) < 12);
     }
 
     void backButtonLiesAboveTheSkateboard()

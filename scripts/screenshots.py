@@ -1,0 +1,74 @@
+#!/usr/bin/python3
+"""Takes the README's screenshots from the running program on a private Xvfb (800 x 600,
+no window manager), driving it with xdotool as a child would: the menu, a board as it
+opens, and the board with an outfit on.
+
+    /usr/bin/python3 scripts/screenshots.py [build/dressing-up-dolls] [docs/screenshots]
+
+Needs xvfb, xdotool and imagemagick.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROW = re.compile(r'\{"(\w+)", "[\w-]+", \{\d+, \d+\}, \{(\d+), (\d+), (\d+), (\d+)\}')
+
+# Each board: its menu button's centre, its table, and the outfit to put on, in order.
+BOARDS = {
+    "brown-boy": ((212, 113), "brownboy.cpp",
+                  ["Imredt", "Imjean", "Imwtsk", "Imbushu", "Imbat", "Imtball"]),
+}
+
+
+def start_points(table):
+    with open(os.path.join(ROOT, "src", "boards", table), encoding="utf-8") as f:
+        return {item: (round((int(l) + int(w) / 2) / 15), round((int(t) + int(h) / 2) / 15))
+                for item, l, t, w, h in ROW.findall(f.read())}
+
+
+def main():
+    program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "dressing-up-dolls"))
+    out = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "docs", "screenshots"))
+    os.makedirs(out, exist_ok=True)
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+                            pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    display = ":" + os.read(read, 16).decode().strip()
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    app = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
+
+    def run(*args):
+        subprocess.run(list(args), env=env, check=True)
+
+    def click(x, y, settle=0.15):
+        run("xdotool", "mousemove", str(x), str(y), "click", "1")
+        time.sleep(settle)
+
+    def shot(name):
+        time.sleep(0.4)
+        run("import", "-window", "root", os.path.join(out, name + ".png"))
+        print("wrote", os.path.join(out, name + ".png"))
+
+    try:
+        time.sleep(1.5)
+        shot("menu")
+        for name, (button, table, outfit) in BOARDS.items():
+            points = start_points(table)
+            click(*button, settle=0.8)
+            shot(name + "-wardrobe")
+            for item in outfit:
+                # Far enough apart in time that two clicks never make a double click.
+                click(*points[item], settle=0.6)
+            shot(name + "-dressed")
+            click(279, 528, settle=0.6)  # BACK TO MENU
+    finally:
+        app.terminate()
+        xvfb.terminate()
+
+
+if __name__ == "__main__":
+    main()
