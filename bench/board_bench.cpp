@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPixmapCache>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -35,6 +36,7 @@ void BM_OpenBoardFirstTime(benchmark::State &state)
 {
     for (auto _ : state) {
         forgetGarmentPictures();
+        QPixmapCache::clear(); // QPixmap keeps what it loaded from files: start cold
         QElapsedTimer timer;
         timer.start();
         auto board = std::make_unique<BoardWindow>(brownBoyBoard());
