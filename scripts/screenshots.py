@@ -16,10 +16,17 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ROW = re.compile(r'\{"(\w+)", "[\w-]+", \{\d+, \d+\}, \{(\d+), (\d+), (\d+), (\d+)\}')
 
-# Each board: its menu button's centre, its table, and the outfit to put on, in order.
+# Each board: its menu button's centre, its BACK TO MENU button's centre, its table, and
+# the outfit to put on, in order.
 BOARDS = {
-    "brown-boy": ((212, 113), "brownboy.cpp",
+    "brown-boy": ((212, 113), (279, 528), "brownboy.cpp",
                   ["Imredt", "Imjean", "Imwtsk", "Imbushu", "Imbat", "Imtball"]),
+    "pink-boy": ((302, 113), (63, 522), "pinkboy.cpp",
+                 ["Imgbbshirt", "Imgbbpants", "Imgbbhat", "bbshoes", "bbbat", "bball"]),
+    "brown-girl": ((485, 113), (48, 567), "browngirl.cpp",
+                   ["dress2", "longwhtsok", "shu", "yglass"]),
+    "pink-girl": ((558, 113), (48, 549), "pinkgirl.cpp",
+                  ["cbyshrt", "Imgjeans", "boots", "stetson"]),
 }
 
 
@@ -56,7 +63,7 @@ def main():
     try:
         time.sleep(1.5)
         shot("menu")
-        for name, (button, table, outfit) in BOARDS.items():
+        for name, (button, back, table, outfit) in BOARDS.items():
             points = start_points(table)
             click(*button, settle=0.8)
             shot(name + "-wardrobe")
@@ -64,7 +71,7 @@ def main():
                 # Far enough apart in time that two clicks never make a double click.
                 click(*points[item], settle=0.6)
             shot(name + "-dressed")
-            click(279, 528, settle=0.6)  # BACK TO MENU
+            click(*back, settle=0.8)
     finally:
         app.terminate()
         xvfb.terminate()

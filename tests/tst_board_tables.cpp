@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 using namespace dolls;
@@ -18,21 +19,41 @@ struct Expectations {
     WindowId board;
     int items;
     QSize client; // designed client area, pixels
-    // items whose put-on rectangle is not the picture's own size (x 15)
-    std::set<QString> stretched;
+    // items whose put-on rectangle is not the picture's own size (x 15); none where the
+    // board's put-on rectangles are not made from picture sizes at all
+    std::optional<std::set<QString>> stretched;
     // items whose take-off rectangle is not their start rectangle
     std::set<QString> movedOnReturn;
     // groups of items that share one put-on rectangle
     std::set<std::set<QString>> sharedPutOn;
+    // items shown no smaller in the wardrobe than on the doll, in width or height
+    std::set<QString> asLargeInWardrobe;
 };
 
 const Expectations boards[] = {
     {WindowId::Frmbboy, 47, {794, 575},
-     {"Imbkjk", "Imblcoat", "Imcrmsk", "Imflip", "Imftboot", "Imhelmet", "Imjamtr", "Imjean", "Imwtso",
+     std::set<QString>{"Imbkjk", "Imblcoat", "Imcrmsk", "Imflip", "Imftboot", "Imhelmet", "Imjamtr", "Imjean", "Imwtso",
       "Imwtsrt", "Imwtt", "Imtargt"},
      {"Imbkjk", "Imblcoat", "Imwtso", "Imboots", "Imjamtr", "Imjean", "Imwtsrt", "Imprshrt", "Imbksrt",
       "Imosht", "Imwtt", "Imredt"},
-     {{"Imbkjk", "Imblcoat"}, {"Imjer", "Imjum"}, {"Imcomg", "Imjamtr", "Imjean"}, {"Imftsk", "Imwtsrt"}}},
+     {{"Imbkjk", "Imblcoat"}, {"Imjer", "Imjum"}, {"Imcomg", "Imjamtr", "Imjean"}, {"Imftsk", "Imwtsrt"}},
+     {}},
+    {WindowId::Frmpinkboy, 30, {792, 573}, std::nullopt,
+     {"Igtr", "Imjean", "Imftbts", "Imgftsk", "Imgftpts", "bbshoes", "bbbat", "Imgbbpants", "Imgbbhat", "bball",
+      "Imwtt"},
+     {{"glass1", "glass2"}, {"Igtr", "Imgt"}},
+     {"glass1", "glass2", "Imgog"}},
+    {WindowId::Frmbgirl, 29, {800, 600}, std::nullopt,
+     {"robe", "dress3", "grdrs", "skulshirt", "Imcatte"},
+     {{"dress3", "dress2", "grdrs"}, {"jeans", "skltrew"}, {"purshrt", "wtshort"}, {"Imsk3", "Imsok2", "Imsok1"},
+      {"Imtent", "Imcatte"}},
+     {"yglass", "gog"}},
+    {WindowId::Frmpgirl, 36, {792, 573},
+     std::set<QString>{"bdress", "bikinibot", "bikinitop", "csock", "flip", "helmet", "Imodress", "mitt", "polo",
+                       "wshort", "ypuss"},
+     {"flip", "bbbat", "Imgbbshirt", "csock", "bikinibot"},
+     {{"Imodress", "bdress"}, {"ypuss", "redpuss"}},
+     {}},
 };
 
 QRectF twips(const BoardRect &r) { return QRectF(r.left, r.top, r.width, r.height); }
@@ -60,7 +81,7 @@ private slots:
         QCOMPARE(wardrobe.count(), e.items);
 
         const QRectF client(0, 0, e.client.width() * 15.0, e.client.height() * 15.0);
-        std::set<QString> names, stretched, moved;
+        std::set<QString> names, stretched, moved, asLarge;
         std::map<std::tuple<int, int, int, int>, std::set<QString>> byPutOn;
         for (int i = 0; i < wardrobe.count(); ++i) {
             const GarmentSpec &item = wardrobe.spec(i);
@@ -73,8 +94,8 @@ private slots:
                 QVERIFY2(client.contains(r) && !r.isEmpty(), qPrintable(name + " lies outside the window"));
             QVERIFY2(!putOn.intersects(start), qPrintable(name + ": put-on overlaps its start"));
             QVERIFY2(!putOn.intersects(takeOff), qPrintable(name + ": put-on overlaps its take-off"));
-            // Shown smaller in the wardrobe than on the doll, both ways.
-            QVERIFY2(start.width() < putOn.width() && start.height() < putOn.height(), qPrintable(name));
+            if (!(start.width() < putOn.width() && start.height() < putOn.height()))
+                asLarge.insert(name);
 
             if (QSize(item.putOn.width, item.putOn.height) != item.pictureSize * 15)
                 stretched.insert(name);
@@ -83,7 +104,9 @@ private slots:
                 moved.insert(name);
             byPutOn[{item.putOn.left, item.putOn.top, item.putOn.width, item.putOn.height}].insert(name);
         }
-        QCOMPARE(stretched, e.stretched);
+        if (e.stretched)
+            QCOMPARE(stretched, *e.stretched);
+        QCOMPARE(asLarge, e.asLargeInWardrobe);
         QCOMPARE(moved, e.movedOnReturn);
         std::set<std::set<QString>> shared;
         for (const auto &[rect, group] : byPutOn) {

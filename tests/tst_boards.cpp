@@ -102,7 +102,12 @@ private slots:
     void init()
     {
         registry = new WindowRegistry;
-        board = openBoard(*registry, WindowId::Frmbboy);
+        use(WindowId::Frmbboy);
+    }
+
+    void use(WindowId id)
+    {
+        board = openBoard(*registry, id);
         QVERIFY(board);
         QVERIFY(QTest::qWaitForWindowExposed(board));
     }
@@ -278,6 +283,167 @@ private slots:
         for (int i = 0; i < w.count(); ++i)
             QCOMPARE(w.rect(i), twips(w.spec(i).start));
         QCOMPARE(rectOf("Imredt"), redt);
+    }
+
+    // Every garment of every board, on and off again through the mouse.
+    void everyItemGoesOnAndOff_data()
+    {
+        QTest::addColumn<WindowId>("window");
+        QTest::addColumn<int>("item");
+        for (WindowId id : {WindowId::Frmbboy, WindowId::Frmpinkboy, WindowId::Frmbgirl, WindowId::Frmpgirl}) {
+            const BoardDefinition &definition = boardDefinition(id);
+            for (int i = 0; i < int(definition.items.size()); ++i)
+                QTest::addRow("%s.%s", windowDefinition(id).name, definition.items[i].name) << id << i;
+        }
+    }
+
+    void everyItemGoesOnAndOff()
+    {
+        QFETCH(WindowId, window);
+        QFETCH(int, item);
+        use(window);
+        const Wardrobe &w = board->wardrobe();
+        const GarmentSpec &s = w.spec(item);
+        if (s.binding == Binding::Normal) {
+            click(s.name);
+            QCOMPARE(w.rect(item), w.toTwips(s.putOn));
+            doubleClick(s.name);
+            QCOMPARE(w.rect(item), w.toTwips(s.takeOff));
+        } else {
+            doubleClick(s.name); // its click moves it within the wardrobe, its double click puts it on
+            QCOMPARE(w.rect(item), w.toTwips(s.putOn));
+            click(s.name);
+            QCOMPARE(w.rect(item), w.toTwips(s.takeOff));
+        }
+    }
+
+    void pinkBoyUnits()
+    {
+        use(WindowId::Frmpinkboy);
+        auto near = [](const QRectF &a, const QRectF &b, double within) {
+            return qAbs(a.left() - b.left()) < within && qAbs(a.top() - b.top()) < within
+                && qAbs(a.width() - b.width()) < within && qAbs(a.height() - b.height()) < within;
+        };
+        click("glass1");
+        QVERIFY(near(rectOf("glass1"), QRectF(5489.8, 1979.7, 914.3, 464.3), 0.06));
+        doubleClick("glass1");
+        QVERIFY(near(rectOf("glass1"), QRectF(2160, 1170, 915, 465), 1.0)); // back within a twip
+        click("Imjean");
+        doubleClick("Imjean");
+        QVERIFY(near(rectOf("Imjean"), QRectF(1619.1, 5280.1, 1005.0, 1994.1), 0.06));
+        QCOMPARE(rectOf("Imjean"), board->wardrobe().toTwips({1661, 5481, 1031, 2070}));
+        // Drawn where the units put it: 5632 units x 0.9747 = 5490 twips = 366 px from the left.
+        click("glass2");
+        QCOMPARE(board->wardrobe().pixelRect(itemIndex(board->wardrobe(), "glass2")), QRect(366, 132, 61, 31));
+    }
+
+    void reversedItems()
+    {
+        use(WindowId::Frmpinkboy);
+        const Wardrobe &w = board->wardrobe();
+        // The red T-shirt: a click in the wardrobe lifts it 90 twips, its size unchanged.
+        const QRectF start = rectOf("Igtr");
+        click("Igtr");
+        QVERIFY(qAbs(rectOf("Igtr").top() - (start.top() - 90)) < 1);
+        QVERIFY(qAbs(rectOf("Igtr").width() - start.width()) < 1 && qAbs(rectOf("Igtr").height() - start.height()) < 1);
+        const QRectF raised = rectOf("Igtr");
+        doubleClick("Igtr");
+        QCOMPARE(rectOf("Igtr"), w.toTwips(spec("Igtr").putOn));
+        click("Igtr");
+        QCOMPARE(rectOf("Igtr"), raised);
+
+        // The target T-shirt: a click in the wardrobe shows no change at all.
+        const int target = itemIndex(w, "Imgt");
+        const QRect shown = w.pixelRect(target);
+        click("Imgt");
+        QCOMPARE(w.pixelRect(target), shown);
+        doubleClick("Imgt");
+        QCOMPARE(rectOf("Imgt"), w.toTwips(spec("Imgt").putOn));
+        click("Imgt");
+        QCOMPARE(w.pixelRect(target), shown);
+    }
+
+    void brownGirlLayers()
+    {
+        use(WindowId::Frmbgirl);
+        const Wardrobe &w = board->wardrobe();
+        for (const char *dress : {"grdrs", "dress3", "dress2"})
+            click(dress);
+        const int dress3 = itemIndex(w, "dress3");
+        QCOMPARE(w.itemAt(w.pixelRect(dress3).center()), dress3);
+        const QPoint p = telltalePoint(board, dress3, itemIndex(w, "dress2"));
+        QVERIFY(p.x() >= 0);
+        QVERIFY(distance(shownAt(board, p), pictureColourAt(board, dress3, p)) < 12);
+        for (const char *dress : {"grdrs", "dress3", "dress2"})
+            doubleClick(dress);
+
+        // With the robe on, the fifteen garments under it are reached only through it.
+        const char *under[] = {"dress3", "dress2", "grdrs", "jeans", "skltrew", "skulskirt", "purshrt", "wtshort",
+                               "skulshirt", "Imtent", "Imt2", "Imcatte", "Imvest", "Imswpant", "Imswim"};
+        for (const char *name : under)
+            click(name);
+        click("robe");
+        const int robe = itemIndex(w, "robe");
+        for (const char *name : under) {
+            const QRect r = w.pixelRect(itemIndex(w, name));
+            QVERIFY2(w.pixelRect(robe).contains(r), name);
+            QCOMPARE(w.itemAt(r.center()), robe);
+        }
+        doubleClickAt(board, w.pixelRect(itemIndex(w, "Imswim")).center());
+        QCOMPARE(rectOf("robe"), w.toTwips(spec("robe").takeOff));
+        QCOMPARE(rectOf("Imswim"), w.toTwips(spec("Imswim").putOn));
+    }
+
+    void brownGirlWhiteDressTakesTheClicksOverTheWhiteShirt()
+    {
+        use(WindowId::Frmbgirl);
+        const Wardrobe &w = board->wardrobe();
+        click("dress3");
+        doubleClick("dress3");
+        // The strip 2430 to 3345 across and 2070 to 2175 down, in pixels.
+        const QPoint strip(190, 140);
+        QVERIFY(w.pixelRect(itemIndex(w, "Imtent")).contains(strip));
+        QCOMPARE(w.itemAt(strip), itemIndex(w, "dress3"));
+        clickAt(board, strip);
+        QCOMPARE(rectOf("dress3"), w.toTwips(spec("dress3").putOn));
+        QCOMPARE(rectOf("Imtent"), twips(spec("Imtent").start));
+    }
+
+    void pinkGirlLayers()
+    {
+        use(WindowId::Frmpgirl);
+        const Wardrobe &w = board->wardrobe();
+        // The bat on the doll lies under the white trainers and boots still in the wardrobe.
+        click("bbbat");
+        const int bat = itemIndex(w, "bbbat"), trainers = itemIndex(w, "wtshu"), boots = itemIndex(w, "boots");
+        QVERIFY(w.pixelRect(bat).contains(w.pixelRect(trainers)));
+        QCOMPARE(w.itemAt(w.pixelRect(trainers).center()), trainers);
+        const QPoint bootsOverBat = (w.pixelRect(boots) & w.pixelRect(bat)).center();
+        QCOMPARE(w.itemAt(bootsOverBat), boots);
+        clickAt(board, w.pixelRect(trainers).center());
+        QCOMPARE(rectOf("wtshu"), w.toTwips(spec("wtshu").putOn));
+        QCOMPARE(rectOf("bbbat"), w.toTwips(spec("bbbat").putOn));
+
+        // The ball lies over the bat's handle.
+        click("bball");
+        const int ball = itemIndex(w, "bball");
+        QVERIFY(w.pixelRect(ball).intersects(w.pixelRect(bat)));
+        QCOMPARE(w.itemAt((w.pixelRect(ball) & w.pixelRect(bat)).center()), ball);
+
+        // The cream and the white ankle socks go on ten twips apart.
+        click("csock");
+        click("wsock");
+        QCOMPARE(rectOf("csock").left() - rectOf("wsock").left(), 10.0);
+        QCOMPARE(rectOf("csock").top(), rectOf("wsock").top());
+    }
+
+    void brownGirlHasAnEmptyPictureThatTakesNoClicks()
+    {
+        use(WindowId::Frmbgirl);
+        QWidget *empty = board->findChild<QWidget *>("Image1");
+        QVERIFY(empty);
+        QCOMPARE(empty->geometry(), QRect(354, 162, 7, 1));
+        QVERIFY(empty->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 };
 

@@ -37,6 +37,12 @@ BoardWindow::BoardWindow(const BoardDefinition &board)
     pictures_.reserve(board.items.size());
     for (const GarmentSpec &item : board.items)
         pictures_.push_back(garmentPicture(item.picture));
+    for (const EmptyPictureSpec &empty : board.emptyPictures) {
+        auto *control = new QWidget(this);
+        control->setObjectName(QString::fromLatin1(empty.name));
+        control->setGeometry(empty.rect.toPixels());
+        control->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     addCommandButtons(this, {&board.back, 1});
 }
 

@@ -9,13 +9,21 @@
 
 namespace dolls {
 
-// What makes one dress-up board: its window, its BACK TO MENU button, its units and its
-// garment items in definition order, the top-most first.
+// A picture control that holds no picture and does nothing: it shows nothing and lets the
+// mouse through to whatever lies under it.
+struct EmptyPictureSpec {
+    const char *name;
+    TwipRect rect;
+};
+
+// What makes one dress-up board: its window, its BACK TO MENU button, its units, its
+// garment items in definition order (the top-most first) and any empty picture controls.
 struct BoardDefinition {
     WindowId window;
     CommandButtonSpec back;
     BoardUnits units;
     std::span<const GarmentSpec> items;
+    std::span<const EmptyPictureSpec> emptyPictures = {};
 };
 
 const BoardDefinition &brownBoyBoard();
