@@ -30,6 +30,15 @@ BOARDS = {
 }
 
 
+# Each printable sheet: its thumbnail's centre on the menu and its BACK TO MENU button's.
+SHEETS = {
+    "sheet-dolls": ((613, 260), (159, 18)),
+    "sheet-boys-clothes": ((205, 260), (81, 528)),
+    "sheet-girls-clothes": ((415, 260), (63, 552)),
+    "sheet-more-clothes": ((195, 420), (63, 540)),
+}
+
+
 def start_points(table):
     with open(os.path.join(ROOT, "src", "boards", table), encoding="utf-8") as f:
         return {item: (round((int(l) + int(w) / 2) / 15), round((int(t) + int(h) / 2) / 15))
@@ -71,6 +80,10 @@ def main():
                 # Far enough apart in time that two clicks never make a double click.
                 click(*points[item], settle=0.6)
             shot(name + "-dressed")
+            click(*back, settle=0.8)
+        for name, (thumbnail, back) in SHEETS.items():
+            click(*thumbnail, settle=0.8)
+            shot(name)
             click(*back, settle=0.8)
     finally:
         app.terminate()

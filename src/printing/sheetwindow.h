@@ -2,26 +2,55 @@
 
 #include "app/controls.h"
 #include "app/programwindow.h"
+#include "printer.h"
 
+#include <QString>
 #include <vector>
+
+class QMessageBox;
 
 namespace dolls {
 
-// What makes one printable sheet window: its window and its command buttons.
+// The drawing of a sheet, shown stretched in a picture control.
+struct SheetPictureSpec {
+    const char *name;
+    TwipRect rect;
+    const char *picture; // resource path
+};
+
+// What makes one printable sheet window.
 struct SheetDefinition {
     WindowId window;
+    SheetPictureSpec picture;
     std::vector<CommandButtonSpec> buttons;
+    bool informationIcon; // on the "no printer" message
 };
 
 // The sheet of a sheet window.
 const SheetDefinition &sheetDefinition(WindowId id);
 
-// A printable sheet: a drawing to print and the way back to the menu.
+// What a sheet says when printing fails, exactly.
+extern const char *const noPrinterMessage;
+
+// A printable sheet: its drawing, PRINT, and the way back to the menu.
 class SheetWindow : public ProgramWindow
 {
     Q_OBJECT
 public:
     explicit SheetWindow(const SheetDefinition &sheet);
+
+    const SheetDefinition &sheet() const { return sheet_; }
+    const PrintPicture &picture() const { return picture_; }
+
+    // PRINT: the drawing to the default printer, fitted to the page; any failure is
+    // reported in a message box and leaves nothing behind in the printer.
+    void Cmdprint_Click();
+
+private:
+    void showNoPrinterMessage();
+
+    const SheetDefinition &sheet_;
+    PrintPicture picture_;
 };
 
 } // namespace dolls

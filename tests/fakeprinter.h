@@ -1,0 +1,95 @@
+#pragma once
+
+// A printer for the tests: a page of a given printable size (in twips, portrait; turned
+// with the orientation), every call recorded, and any facility made to fail on demand.
+
+#include "printing/printer.h"
+
+#include <QStringList>
+
+namespace dolls::testing {
+
+class FakePrinter : public Printer
+{
+public:
+    double portraitWidth = 11000;  // printable area of the portrait page, twips
+    double portraitHeight = 15000;
+    QString failAt;                // the facility that throws, by name, if any
+    std::int16_t orientation = Orientation::Portrait;
+    QStringList calls;
+    struct Paint {
+        float left, top;
+        double width, height;
+    };
+    QList<Paint> paints;           // of the open document
+    int documentsEnded = 0;
+    int pagesPrinted = 0;          // pages of all ended documents
+    int lastDocumentPaints = 0;    // pictures on the page of the last ended document
+    int cancels = 0;
+
+    void setOrientation(std::int16_t o) override
+    {
+        step("setOrientation");
+        orientation = o;
+    }
+    float printableWidth() override
+    {
+        step("printableWidth");
+        return float(orientation == Orientation::Portrait ? portraitWidth : portraitHeight);
+    }
+    float printableHeight() override
+    {
+        step("printableHeight");
+        return float(orientation == Orientation::Portrait ? portraitHeight : portraitWidth);
+    }
+    std::int16_t unit() override
+    {
+        step("unit");
+        return Unit::Twip;
+    }
+    float convertX(float length, std::int16_t from, std::int16_t to) override
+    {
+        step("convertX");
+        return convert(length, from, to);
+    }
+    float convertY(float length, std::int16_t from, std::int16_t to) override
+    {
+        step("convertY");
+        return convert(length, from, to);
+    }
+    void paintPicture(const PrintPicture &, float left, float top, double width, double height) override
+    {
+        step("paintPicture");
+        paints << Paint{left, top, width, height};
+    }
+    void endDocument() override
+    {
+        step("endDocument");
+        ++documentsEnded;
+        pagesPrinted += paints.isEmpty() ? 0 : 1;
+        lastDocumentPaints = int(paints.size());
+        paints.clear();
+    }
+    void cancelDocument() override
+    {
+        calls << "cancelDocument";
+        ++cancels;
+        paints.clear();
+    }
+
+private:
+    void step(const char *name)
+    {
+        calls << name;
+        if (failAt == QLatin1String(name))
+            throw PrintError(std::string("fake failure in ") + name);
+    }
+
+    static float convert(float length, std::int16_t from, std::int16_t to)
+    {
+        auto perInch = [](std::int16_t unit) { return unit == Unit::Twip ? 1440.0 : unit == Unit::HiMetric ? 2540.0 : 0.0; };
+        return float(double(length) / perInch(from) * perInch(to));
+    }
+};
+
+} // namespace dolls::testing

@@ -1,0 +1,279 @@
+// Printing the sheets to a real CUPS scheduler (started privately by cups_print.sh): one
+// job and one landscape page per press, the drawing at the top-left of the printable area
+// at its fitted size, the page size of the queue, and every kind of failure reported.
+
+#include "printing/sheetwindow.h"
+#include "sheetsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <cups/cups.h>
+
+using namespace dolls;
+using namespace dolls::testing;
+
+namespace {
+
+QString outDir() { return qEnvironmentVariable("DOLLS_CUPS_OUT"); }
+
+int jobCount()
+{
+    cups_job_t *jobs = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    cupsFreeJobs(n, jobs);
+    return n;
+}
+
+// Waits until every job has left the queue and its PDF is written.
+bool waitForJobs()
+{
+    for (int i = 0; i < 200; ++i) {
+        cups_job_t *jobs = nullptr;
+        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+        cupsFreeJobs(n, jobs);
+        if (n == 0)
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Page count and size (points) of a PDF.
+struct PdfPage {
+    int pages = 0;
+    QSizeF size;
+};
+
+PdfPage pdfInfo(const QString &path)
+{
+    PdfPage page;
+    const QString info = run("pdfinfo", {path});
+    page.pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
+    const auto m = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+) pts").match(info);
+    page.size = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    return page;
+}
+
+// A paper of the queues, as their driver describes it: its size and its unprintable edges,
+// in points, as the paper is fed (portrait).
+struct Paper {
+    QSizeF size;
+    double left = 0, bottom = 0, right = 0, top = 0;
+
+    // The printable area of the page turned landscape (a quarter turn onto the paper).
+    QRectF landscapePrintable() const
+    {
+        return QRectF(0, 0, size.height() - top - bottom, size.width() - left - right);
+    }
+};
+
+Paper paperOf(const QString &name)
+{
+    QFile ppd("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd");
+    Paper paper;
+    if (!ppd.open(QIODevice::ReadOnly))
+        return paper;
+    const QString text = QString::fromLatin1(ppd.readAll());
+    const auto area = QRegularExpression("\\*ImageableArea " + name + "/[^:]*: \"([\\d.]+) ([\\d.]+) ([\\d.]+) ([\\d.]+)\"").match(text);
+    const auto size = QRegularExpression("\\*PaperDimension " + name + "/[^:]*: \"([\\d.]+) ([\\d.]+)\"").match(text);
+    if (!area.hasMatch() || !size.hasMatch())
+        return paper;
+    paper.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    paper.left = area.captured(1).toDouble();
+    paper.bottom = area.captured(2).toDouble();
+    paper.right = paper.size.width() - area.captured(3).toDouble();
+    paper.top = paper.size.height() - area.captured(4).toDouble();
+    return paper;
+}
+
+// The bounding box of what is drawn (anything not near white) in an image.
+QRect inkOf(const QImage &image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 235) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+    }
+    return QRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+// The bounding box of what is drawn on the first page of a PDF, in points.
+QRectF inkBox(const QString &path)
+{
+    const QString stem = QDir::temp().filePath("dolls-ink");
+    run("pdftoppm", {"-r", "72", "-png", "-singlefile", path, stem});
+    const QImage image(stem + ".png");
+    QFile::remove(stem + ".png");
+    return inkOf(image);
+}
+
+} // namespace
+
+class PrintCupsTest : public QObject
+{
+    Q_OBJECT
+
+    WindowRegistry *registry = nullptr;
+
+    SheetWindow *open(WindowId id)
+    {
+        registry->show(id);
+        return qobject_cast<SheetWindow *>(registry->window(id));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!qEnvironmentVariableIsSet("DOLLS_NO_SCHEDULER"))
+            QVERIFY2(!outDir().isEmpty(), "run me through cups_print.sh");
+        setUpApplication();
+        registry = new WindowRegistry;
+    }
+
+    void cleanupTestCase() { delete registry; }
+
+    void cleanup() { qunsetenv("PRINTER"); }
+
+    // Each press: one job, one single-page landscape PDF with the drawing at the top-left of
+    // the printable area, fitted; on the page size of the queue.
+    void eachPressPrintsOnePage_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("paper"); // the queue's default page size
+        QTest::addColumn<int>("sheet");
+        QTest::newRow("A4 default, dolls") << "" << "A4" << int(WindowId::Frmdoll);
+        QTest::newRow("A4 default, boys") << "" << "A4" << int(WindowId::Frmbyscloth);
+        QTest::newRow("Letter, girls") << "letter" << "Letter" << int(WindowId::Frmglscloth);
+        QTest::newRow("Letter, more") << "letter" << "Letter" << int(WindowId::Frmmore);
+    }
+
+    void eachPressPrintsOnePage()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QString, paper);
+        QFETCH(int, sheet);
+        if (!queue.isEmpty())
+            qputenv("PRINTER", queue.toUtf8());
+        const QString pdf = outDir() + "/" + (queue.isEmpty() ? "a4" : queue) + ".pdf";
+        SheetWindow *window = open(WindowId(sheet));
+        const Paper expected = paperOf(paper);
+        QVERIFY(expected.size.isValid());
+        for (int press = 0; press < 2; ++press) {
+            QFile::remove(pdf);
+            const int before = jobCount();
+            QVERIFY(pressPrint(window).isEmpty());
+            QVERIFY(waitForJobs());
+            QCOMPARE(jobCount(), before + 1);
+            const PdfPage page = pdfInfo(pdf);
+            QCOMPARE(page.pages, 1);
+            QVERIFY2(qAbs(page.size.width() - expected.size.width()) < 1 && qAbs(page.size.height() - expected.size.height()) < 1,
+                     qPrintable(QString("page %1 x %2").arg(page.size.width()).arg(page.size.height())));
+
+            // The drawing, embedded once, at the fitted size.
+            const QStringList images = run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+            QCOMPARE(images.size(), 1);
+            const QImage drawing = window->picture().image;
+            const QRectF landscape = expected.landscapePrintable();
+            const double scale = qMin(landscape.width() / drawing.width(), landscape.height() / drawing.height());
+            const QStringList columns = images.front().simplified().split(' ');
+            QVERIFY2(qAbs(columns.at(12).toDouble() - 72 / scale) <= 1, qPrintable(images.front()));
+
+            // Turned landscape onto the paper, from the printable area's top-left corner: what
+            // is drawn in the picture lies on the page exactly where that puts it.
+            const QRect ink = inkOf(drawing);
+            const QRectF where(expected.left + ink.top() * scale, expected.size.height() - expected.bottom - (ink.right() + 1) * scale,
+                               ink.height() * scale, ink.width() * scale);
+            const QRectF seen = inkBox(pdf);
+            QVERIFY2(qAbs(seen.left() - where.left()) < 3 && qAbs(seen.top() - where.top()) < 3
+                         && qAbs(seen.right() - where.right()) < 3 && qAbs(seen.bottom() - where.bottom()) < 3,
+                     qPrintable(QString("drawing at %1,%2 %3x%4, expected %5,%6 %7x%8")
+                                    .arg(seen.left()).arg(seen.top()).arg(seen.width()).arg(seen.height())
+                                    .arg(where.left()).arg(where.top()).arg(where.width()).arg(where.height())));
+        }
+    }
+
+    void failuresAreReported_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::newRow("no such printer") << "nowhere";
+        QTest::newRow("stopped") << "stopped";
+        QTest::newRow("rejecting jobs") << "rejecting";
+    }
+
+    void failuresAreReported()
+    {
+        QFETCH(QString, queue);
+        qputenv("PRINTER", queue.toUtf8());
+        SheetWindow *window = open(WindowId::Frmdoll);
+        const int before = jobCount();
+        for (int press = 0; press < 2; ++press) {
+            const QList<MessageSeen> seen = pressPrint(window);
+            QCOMPARE(seen.size(), 1);
+            QCOMPARE(seen.front().text, QString::fromLatin1(noPrinterMessage));
+            QCOMPARE(int(seen.front().icon), int(QMessageBox::Information));
+            QVERIFY(window->isVisible());
+        }
+        QVERIFY(waitForJobs());
+        QCOMPARE(jobCount(), before);
+    }
+
+    void aFailureThenASuccessPrintsOnePage()
+    {
+        SheetWindow *window = open(WindowId::Frmmore);
+        qputenv("PRINTER", "stopped");
+        QCOMPARE(pressPrint(window).size(), 1);
+        qunsetenv("PRINTER");
+        const QString pdf = outDir() + "/a4.pdf";
+        QFile::remove(pdf);
+        const int before = jobCount();
+        QVERIFY(pressPrint(window).isEmpty());
+        QVERIFY(waitForJobs());
+        QCOMPARE(jobCount(), before + 1);
+        QCOMPARE(pdfInfo(pdf).pages, 1);
+    }
+
+    // Last: with the default queue gone there is no default printer, and other queues are
+    // not taken in its place.
+    void noDefaultPrinterIsReported()
+    {
+        run("lpadmin", {"-x", "a4"});
+        SheetWindow *window = open(WindowId::Frmglscloth);
+        const int before = jobCount();
+        const QList<MessageSeen> seen = pressPrint(window);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(int(seen.front().icon), int(QMessageBox::NoIcon));
+        QVERIFY(waitForJobs());
+        QCOMPARE(jobCount(), before);
+    }
+
+    void noSchedulerIsReported()
+    {
+        if (!qEnvironmentVariableIsSet("DOLLS_NO_SCHEDULER"))
+            QSKIP("runs once the scheduler has been stopped");
+        SheetWindow *window = open(WindowId::Frmbyscloth);
+        for (int press = 0; press < 2; ++press) {
+            const QList<MessageSeen> seen = pressPrint(window);
+            QCOMPARE(seen.size(), 1);
+            QCOMPARE(seen.front().text, QString::fromLatin1(noPrinterMessage));
+        }
+    }
+};
+
+QTEST_MAIN(PrintCupsTest)
+#include "tst_print_cups.moc"

@@ -1,0 +1,140 @@
+// The printable sheet windows: their controls, and PRINT on a printer that can be made to
+// fail anywhere.
+
+#include "fakeprinter.h"
+#include "sheetsupport.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace dolls;
+using namespace dolls::testing;
+
+Q_DECLARE_METATYPE(dolls::WindowId)
+
+
+class SheetsTest : public QObject
+{
+    Q_OBJECT
+
+    FakePrinter printer;
+
+private slots:
+    void initTestCase()
+    {
+        setUpApplication();
+        useDefaultPrinter(&printer);
+    }
+
+    void cleanupTestCase() { useDefaultPrinter(nullptr); }
+
+    void init() { printer = FakePrinter(); }
+
+    void controls_data()
+    {
+        QTest::addColumn<WindowId>("window");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QRect>("pictureRect");
+        QTest::addColumn<QString>("printCaption");
+        QTest::addColumn<QRect>("printRect");
+        QTest::addColumn<QString>("firstFocus");
+        QTest::newRow("Frmdoll") << WindowId::Frmdoll << "Imgdoll" << QRect(12, 42, 638, 481) << "PRINT YOUR DOLLS" << QRect(228, 0, 133, 37) << "Cmdback";
+        QTest::newRow("Frmbyscloth") << WindowId::Frmbyscloth << "Imgbclof" << QRect(6, 6, 716, 499) << "PRINT " << QRect(156, 510, 133, 37) << "Cmdprint";
+        QTest::newRow("Frmglscloth") << WindowId::Frmglscloth << "Imgglclof" << QRect(12, 0, 776, 523) << "PRINT " << QRect(126, 534, 133, 37) << "Cmdprint";
+        QTest::newRow("Frmmore") << WindowId::Frmmore << "Imgmore" << QRect(6, 6, 781, 517) << "PRINT " << QRect(126, 522, 133, 37) << "Cmdback";
+    }
+
+    void controls()
+    {
+        QFETCH(WindowId, window);
+        QFETCH(QString, picture);
+        QFETCH(QRect, pictureRect);
+        QFETCH(QString, printCaption);
+        QFETCH(QRect, printRect);
+        QFETCH(QString, firstFocus);
+
+        WindowRegistry registry;
+        registry.show(window);
+        auto *sheet = qobject_cast<SheetWindow *>(registry.window(window));
+        QVERIFY(sheet);
+        auto *drawing = sheet->findChild<QLabel *>(picture);
+        QVERIFY(drawing);
+        QCOMPARE(drawing->geometry(), pictureRect);
+        QVERIFY(drawing->hasScaledContents());
+        QCOMPARE(drawing->pixmap().size(), QSize(800, 600));
+        QCOMPARE(sheet->picture().image.size(), QSize(800, 600));
+        auto *print = sheet->findChild<QPushButton *>("Cmdprint");
+        QCOMPARE(caption(print), printCaption);
+        QCOMPARE(print->geometry(), printRect);
+        QCOMPARE(print->font().pixelSize(), 15); // 11.25 pt
+        QCOMPARE(sheet->focusWidget()->objectName(), firstFocus);
+        // The buttons lie above the drawing.
+        const QList<QWidget *> children = sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QVERIFY(children.indexOf(drawing) < children.indexOf(print));
+    }
+
+    void printSendsOnePagePerPress()
+    {
+        WindowRegistry registry;
+        registry.show(WindowId::Frmdoll);
+        auto *sheet = qobject_cast<SheetWindow *>(registry.window(WindowId::Frmdoll));
+        QVERIFY(pressPrint(sheet).isEmpty());
+        QVERIFY(pressPrint(sheet).isEmpty());
+        QCOMPARE(printer.documentsEnded, 2);
+        QCOMPARE(printer.pagesPrinted, 2);
+        QCOMPARE(printer.orientation, Orientation::Landscape);
+        QCOMPARE(printer.cancels, 0);
+    }
+
+    void failuresAreReportedOncePerPress_data()
+    {
+        QTest::addColumn<WindowId>("window");
+        QTest::addColumn<QString>("failAt");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("Frmdoll, no printer") << WindowId::Frmdoll << "setOrientation" << int(QMessageBox::Information);
+        QTest::newRow("Frmbyscloth, paint fails") << WindowId::Frmbyscloth << "paintPicture" << int(QMessageBox::Information);
+        QTest::newRow("Frmglscloth, end fails") << WindowId::Frmglscloth << "endDocument" << int(QMessageBox::NoIcon);
+        QTest::newRow("Frmmore, measuring fails") << WindowId::Frmmore << "printableHeight" << int(QMessageBox::NoIcon);
+    }
+
+    void failuresAreReportedOncePerPress()
+    {
+        QFETCH(WindowId, window);
+        QFETCH(QString, failAt);
+        QFETCH(int, icon);
+        WindowRegistry registry;
+        registry.show(window);
+        auto *sheet = qobject_cast<SheetWindow *>(registry.window(window));
+        printer.failAt = failAt;
+        for (int press = 0; press < 2; ++press) {
+            const QList<MessageSeen> seen = pressPrint(sheet);
+            QCOMPARE(seen.size(), 1);
+            QCOMPARE(seen.front().text, QStringLiteral("No printer present make sure printer is online and try again"));
+            QCOMPARE(seen.front().title, QStringLiteral("Dressing up dolls"));
+            QCOMPARE(int(seen.front().icon), icon);
+            QVERIFY(sheet->isVisible());
+            QCOMPARE(printer.cancels, press + 1);
+        }
+        QCOMPARE(printer.pagesPrinted, 0);
+    }
+
+    // A page painted before a failure is thrown away, so the next press prints one page.
+    void aFailureLeavesNothingForTheNextPress()
+    {
+        WindowRegistry registry;
+        registry.show(WindowId::Frmbyscloth);
+        auto *sheet = qobject_cast<SheetWindow *>(registry.window(WindowId::Frmbyscloth));
+        printer.failAt = "endDocument";
+        QCOMPARE(pressPrint(sheet).size(), 1);
+        printer.failAt.clear();
+        QVERIFY(pressPrint(sheet).isEmpty());
+        QCOMPARE(printer.documentsEnded, 1); // the failed end sent nothing
+        QCOMPARE(printer.pagesPrinted, 1);
+        QCOMPARE(printer.lastDocumentPaints, 1); // the failed press's picture did not come along
+    }
+};
+
+QTEST_MAIN(SheetsTest)
+#include "tst_sheets.moc"
