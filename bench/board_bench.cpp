@@ -1,5 +1,5 @@
-// The brown boy board: opening it for the first time (building the window, decoding its
-// pictures, the first paint), and a click on a garment through to the finished repaint.
+// Each board: opening it for the first time (building the window, decoding its pictures,
+// the first paint), and a click on a garment through to the finished repaint.
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "application.h"
@@ -32,14 +32,14 @@ void finishRepaint(QWidget *window)
     QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
 }
 
-void BM_OpenBoardFirstTime(benchmark::State &state)
+void BM_OpenBoardFirstTime(benchmark::State &state, const BoardDefinition &(*definition)())
 {
     for (auto _ : state) {
         forgetGarmentPictures();
         QPixmapCache::clear(); // QPixmap keeps what it loaded from files: start cold
         QElapsedTimer timer;
         timer.start();
-        auto board = std::make_unique<BoardWindow>(brownBoyBoard());
+        auto board = std::make_unique<BoardWindow>(definition());
         board->setGeometry(0, 0, 800, 600);
         board->show();
         board->repaint();
@@ -48,13 +48,16 @@ void BM_OpenBoardFirstTime(benchmark::State &state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_OpenBoardFirstTime)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_boy, brownBoyBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_boy, pinkBoyBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_girl, brownGirlBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_girl, pinkGirlBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // A click that puts a garment on, through to the repainted board; each round also takes
 // it off again (not timed), so every timed click moves it.
-void BM_ClickToRepaint(benchmark::State &state, const char *item)
+void BM_ClickToRepaint(benchmark::State &state, const BoardDefinition &(*definition)(), const char *item)
 {
-    BoardWindow board(brownBoyBoard());
+    BoardWindow board(definition());
     board.setGeometry(0, 0, 800, 600);
     board.show();
     board.repaint();
@@ -73,9 +76,11 @@ void BM_ClickToRepaint(benchmark::State &state, const char *item)
         finishRepaint(&board);
     }
 }
-BENCHMARK_CAPTURE(BM_ClickToRepaint, jacket, "Imbkjk")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ClickToRepaint, jeans, "Imjean")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ClickToRepaint, socks, "Imblsok")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_boy_jacket, brownBoyBoard, "Imbkjk")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_boy_socks, brownBoyBoard, "Imblsok")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, pink_boy_robe, pinkBoyBoard, "Imgrobe")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_girl_robe, brownGirlBoard, "robe")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, pink_girl_bat, pinkGirlBoard, "bbbat")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

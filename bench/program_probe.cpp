@@ -1,6 +1,6 @@
 // The program's own start-up, as main() does it. With "--all", once the menu is painted
 // every other window is visited in turn from the menu before the memory is read; with
-// "--board", the brown boy board is opened and the memory read before and after.
+// "--board N", board N is opened and the memory read before and after.
 
 #include "firstpaint.h"
 
@@ -9,13 +9,17 @@
 #include "windowregistry.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
-    const bool board = argc > 1 && std::strcmp(argv[1], "--board") == 0;
+    // "--board N": the memory that board N (1 to 4) adds to the menu's
+    const bool board = argc > 2 && std::strcmp(argv[1], "--board") == 0;
+    const auto boardId = board ? dolls::allWindows[std::clamp(std::atoi(argv[2]), 1, 4)] : dolls::WindowId::Frmbboy;
     dolls::setUpApplication();
     dolls::WindowRegistry registry;
     registry.show(dolls::WindowId::Frmstart);
@@ -24,8 +28,8 @@ int main(int argc, char *argv[])
             // What the brown boy board adds once it is open: its memory beyond the menu's.
             std::printf("shell %ld\n", residentKiB());
             registry.hide(dolls::WindowId::Frmstart);
-            registry.show(dolls::WindowId::Frmbboy);
-            registry.window(dolls::WindowId::Frmbboy)->repaint();
+            registry.show(boardId);
+            registry.window(boardId)->repaint();
             QCoreApplication::processEvents();
             std::printf("board %ld\n", residentKiB());
         }

@@ -25,7 +25,7 @@ struct Run {
     long boardKiB = 0;
 };
 
-Run runProbe(const char *name, const char *argument)
+Run runProbe(const char *name, const char *argument, const char *second = nullptr)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -37,7 +37,7 @@ Run runProbe(const char *name, const char *argument)
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
-        execl(path.c_str(), name, argument, static_cast<char *>(nullptr));
+        execl(path.c_str(), name, argument, second, static_cast<char *>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);
@@ -88,15 +88,18 @@ void BM_PeakMemoryAllWindows(benchmark::State &state)
 }
 BENCHMARK(BM_PeakMemoryAllWindows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_BoardMemoryBeyondShell(benchmark::State &state)
+void BM_BoardMemoryBeyondShell(benchmark::State &state, const char *board)
 {
     Run run;
     for (auto _ : state)
-        run = runProbe("program_probe", "--board");
+        run = runProbe("program_probe", "--board", board);
     state.counters["shell_MiB"] = run.shellKiB / 1024.0;
     state.counters["board_extra_MiB"] = (run.boardKiB - run.shellKiB) / 1024.0;
 }
-BENCHMARK(BM_BoardMemoryBeyondShell)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BoardMemoryBeyondShell, brown_boy, "1")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BoardMemoryBeyondShell, pink_boy, "2")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BoardMemoryBeyondShell, brown_girl, "3")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_BoardMemoryBeyondShell, pink_girl, "4")->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -5,64 +5,11 @@
 # queue and one that rejects jobs. Then once more with no scheduler at all.
 set -euo pipefail
 test_program=$1
-for tool in cupsd lpadmin cupsdisable cupsreject pdfinfo pdfimages pdftoppm; do
+for tool in pdfinfo pdfimages pdftoppm; do
     command -v $tool >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
-dir=$(mktemp -d /tmp/dolls-cups.XXXXXX)
-chmod 755 "$dir"
-mkdir -p "$dir"/{spool/tmp,state,cache,log,out,ppd}
-chmod 777 "$dir/out"
-cupsd_pid=
-cleanup() { [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null; wait 2>/dev/null || true; rm -rf "$dir"; }
-trap cleanup EXIT
-
-cat >"$dir/cupsd.conf" <<CONF
-Listen $dir/cups.sock
-LogLevel warn
-WebInterface No
-Browsing No
-DefaultAuthType None
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order allow,deny
-    Allow all
-  </Limit>
-</Policy>
-CONF
-cat >"$dir/cups-files.conf" <<CONF
-ServerRoot $dir
-RequestRoot $dir/spool
-TempDir $dir/spool/tmp
-StateDir $dir/state
-CacheDir $dir/cache
-ErrorLog $dir/log/error_log
-AccessLog $dir/log/access_log
-PageLog $dir/log/page_log
-FileDevice Yes
-Sandboxing Relaxed
-CONF
-
-export CUPS_SERVER=$dir/cups.sock
-cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" &
-cupsd_pid=$!
-for _ in $(seq 50); do [ -S "$CUPS_SERVER" ] && lpstat -r >/dev/null 2>&1 && break; sleep 0.1; done
-lpstat -r >/dev/null || { echo "FAIL: the private scheduler did not start" >&2; cat "$dir/log/error_log" >&2; exit 1; }
-
-ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
-[ -f "$ppd" ] || { echo "FAIL: $ppd is missing (cups-filters)" >&2; exit 1; }
-add_queue() { lpadmin -p "$1" -E -v "file://$dir/out/$1.pdf" -P "$ppd" -o "PageSize=$2" 2>/dev/null; }
-add_queue a4 A4
-add_queue letter Letter
-add_queue stopped A4
-add_queue rejecting A4
-lpadmin -d a4
-cupsdisable stopped
-cupsreject rejecting
+source "$(dirname "$0")/../scripts/private-cups.sh"
 
 unset PRINTER LPDEST
 export DOLLS_CUPS_OUT=$dir/out QT_QPA_PLATFORM=offscreen

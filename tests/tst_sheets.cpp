@@ -4,7 +4,6 @@
 #include "fakeprinter.h"
 #include "sheetsupport.h"
 
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -59,12 +58,18 @@ private slots:
         registry.show(window);
         auto *sheet = qobject_cast<SheetWindow *>(registry.window(window));
         QVERIFY(sheet);
-        auto *drawing = sheet->findChild<QLabel *>(picture);
+        auto *drawing = sheet->findChild<SheetPicture *>(picture);
         QVERIFY(drawing);
         QCOMPARE(drawing->geometry(), pictureRect);
-        QVERIFY(drawing->hasScaledContents());
-        QCOMPARE(drawing->pixmap().size(), QSize(800, 600));
+        QCOMPARE(drawing->drawing().size(), QSize(800, 600));
         QCOMPARE(sheet->picture().image.size(), QSize(800, 600));
+        // Stretched to fill its rectangle: a corner of the drawing shows in the control's corner.
+        sheet->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        const QImage shown = drawing->grab().toImage();
+        const QImage expected = drawing->drawing().scaled(pictureRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (QPoint p : {QPoint(pictureRect.width() / 2, pictureRect.height() / 2), QPoint(5, pictureRect.height() - 5)})
+            QVERIFY(qAbs(qGray(shown.pixel(p)) - qGray(expected.pixel(p))) < 25);
         auto *print = sheet->findChild<QPushButton *>("Cmdprint");
         QCOMPARE(caption(print), printCaption);
         QCOMPARE(print->geometry(), printRect);

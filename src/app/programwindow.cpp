@@ -22,8 +22,11 @@ ProgramWindow::ProgramWindow(const WindowDefinition &definition)
 
     if (definition.sharedIcon)
         setWindowIcon(QIcon(QString::fromLatin1(sharedIconPath)));
-    if (definition.picture)
-        picture_ = QPixmap(QString::fromLatin1(definition.picture));
+    if (definition.picture) {
+        // Three bytes a pixel: the full-screen pictures are opaque, and the windows keep
+        // them for the whole run.
+        picture_ = QImage(QString::fromLatin1(definition.picture)).convertToFormat(QImage::Format_RGB888);
+    }
 
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(restoredGeometry().size());
@@ -50,7 +53,7 @@ void ProgramWindow::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.fillRect(event->rect(), background_);
     if (!picture_.isNull())
-        painter.drawPixmap(0, 0, picture_);
+        painter.drawImage(event->rect().topLeft(), picture_, event->rect());
     paintContent(painter, event->rect());
 }
 

@@ -2,7 +2,7 @@
 
 #include "windowdefs.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 class QPainter;
@@ -45,7 +45,7 @@ protected:
 private:
     const WindowDefinition &definition_;
     QColor background_;
-    QPixmap picture_;
+    QImage picture_;
 };
 
 } // namespace dolls

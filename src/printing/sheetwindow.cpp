@@ -3,7 +3,7 @@
 #include "app/application.h"
 
 #include <QAbstractButton>
-#include <QLabel>
+#include <QPainter>
 #include <QMessageBox>
 
 namespace dolls {
@@ -54,18 +54,30 @@ const SheetDefinition &sheetDefinition(WindowId id)
 SheetWindow::SheetWindow(const SheetDefinition &sheet)
     : ProgramWindow(windowDefinition(sheet.window)), sheet_(sheet)
 {
-    const QImage image(QString::fromLatin1(sheet.picture.picture));
+    QImage image(QString::fromLatin1(sheet.picture.picture));
+    image.convertTo(QImage::Format_RGB32); // as the screen and the printer both draw it fastest
     picture_ = PrintPicture::fromImage(image);
 
-    auto *control = new QLabel(this);
-    control->setObjectName(QString::fromLatin1(sheet.picture.name));
+    auto *control = new SheetPicture(QString::fromLatin1(sheet.picture.name), image, this);
     control->setGeometry(sheet.picture.rect.toPixels());
-    control->setScaledContents(true);
-    control->setPixmap(QPixmap::fromImage(image));
 
     addCommandButtons(this, sheet.buttons);
     auto *print = findChild<QAbstractButton *>(QStringLiteral("Cmdprint"));
     connect(print, &QAbstractButton::clicked, this, &SheetWindow::Cmdprint_Click);
+}
+
+SheetPicture::SheetPicture(const QString &name, const QImage &drawing, QWidget *parent)
+    : QWidget(parent), drawing_(drawing)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SheetPicture::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(rect(), drawing_);
 }
 
 void SheetWindow::Cmdprint_Click()

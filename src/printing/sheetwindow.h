@@ -32,6 +32,23 @@ const SheetDefinition &sheetDefinition(WindowId id);
 // What a sheet says when printing fails, exactly.
 extern const char *const noPrinterMessage;
 
+// The sheet's picture control: its drawing stretched to fill it. It draws straight from
+// the one decoded copy of the drawing that printing uses too.
+class SheetPicture : public QWidget
+{
+    Q_OBJECT
+public:
+    SheetPicture(const QString &name, const QImage &drawing, QWidget *parent);
+
+    const QImage &drawing() const { return drawing_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage drawing_;
+};
+
 // A printable sheet: its drawing, PRINT, and the way back to the menu.
 class SheetWindow : public ProgramWindow
 {
