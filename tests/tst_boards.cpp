@@ -374,7 +374,7 @@ private slots:
         const QPoint p = telltalePoint(board, dress3, itemIndex(w, "dress2"));
         QVERIFY(p.x() >= 0);
         QVERIFY(distance(shownAt(board, p), pictureColourAt(board, dress3, p)) < 12);
-        for (const char *dress : {"grdrs", "dress3", "dress2"})
+        for (const char *dress : {"dress3", "dress2", "grdrs"}) // each one uncovers the next
             doubleClick(dress);
 
         // With the robe on, the fifteen garments under it are reached only through it.

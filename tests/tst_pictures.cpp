@@ -2,10 +2,12 @@
 // window expects, garment GIFs have one transparent colour that no visible pixel shares,
 // and the icon is a 32 x 32, 16-colour icon.
 
+#include "printing/sheetwindow.h"
 #include "startmenu.h"
 #include "windowdefs.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -137,15 +139,46 @@ private slots:
         QVERIFY(!reader.read().isNull());
     }
 
+    // The sheet drawings: 800 x 600 JPEGs at 72 dots per inch; the dolls' baseline, the
+    // clothes' progressive.
+    void sheetDrawings_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<bool>("progressive");
+        QTest::newRow("Frmdoll") << int(WindowId::Frmdoll) << false;
+        QTest::newRow("Frmbyscloth") << int(WindowId::Frmbyscloth) << true;
+        QTest::newRow("Frmglscloth") << int(WindowId::Frmglscloth) << true;
+        QTest::newRow("Frmmore") << int(WindowId::Frmmore) << true;
+    }
+
+    void sheetDrawings()
+    {
+        QFETCH(int, window);
+        QFETCH(bool, progressive);
+        const QString path = QString::fromLatin1(sheetDefinition(WindowId(window)).picture.picture);
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(reader.size(), QSize(800, 600));
+        const QImage image = reader.read();
+        QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), 72);
+        // The start-of-frame marker tells the encoding: FFC0 baseline, FFC2 progressive.
+        const QByteArray data = readAll(path);
+        QCOMPARE(data.contains(QByteArray("\xff\xc2", 2)), progressive);
+        QCOMPARE(data.contains(QByteArray("\xff\xc0", 2)), !progressive);
+    }
+
     void gifChecker_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("sound");
         QTest::newRow("sound fixture") << QFINDTESTDATA("fixtures/sound.gif") << true;
         QTest::newRow("fixture whose key colour is also drawn") << QFINDTESTDATA("fixtures/key-reused.gif") << false;
-        QDir baked(":/pictures");
-        for (const QString &name : baked.entryList({"*.gif"}))
-            QTest::newRow(qPrintable(name)) << baked.filePath(name) << true;
+        int garments = 0;
+        for (QDirIterator it(":/pictures", {"*.gif"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); ++garments) {
+            const QString path = it.next();
+            QTest::newRow(qPrintable(path)) << path << true;
+        }
+        QVERIFY(garments > 0);
     }
 
     void gifChecker()

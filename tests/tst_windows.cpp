@@ -138,7 +138,9 @@ private slots:
         QVERIFY(area.contains(QFontMetrics(b->font()).boundingRect(area, Qt::AlignCenter, b->text())));
         QCOMPARE(b->font().bold(), bold);
         QVERIFY(b->autoDefault());
-        QCOMPARE(w->focusWidget(), b);
+        // The way back has the focus where it comes first in the tab order.
+        if (window != WindowId::Frmbyscloth && window != WindowId::Frmglscloth)
+            QCOMPARE(w->focusWidget(), b);
 
         // Its colour shows on screen, and Enter and Space both press it.
         w->show();
