@@ -2,8 +2,8 @@
 // the first paint), and a click on a garment through to the finished repaint.
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
-#include "application.h"
 #include "boards/boardwindow.h"
+#include "qtbenchmark.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -86,12 +86,5 @@ BENCHMARK_CAPTURE(BM_ClickToRepaint, pink_girl_bat, pinkGirlBoard, "bbbat")->Use
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setUpApplication();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv);
 }

@@ -2,8 +2,9 @@
 // the scheduler has the job), and the size of the PDF the queue saves. Run it through
 // bench/print_bench.sh, which starts a private scheduler with a PDF-saving default queue.
 
-#include "application.h"
+#include "cupsjobs.h"
 #include "printing/sheetwindow.h"
+#include "qtbenchmark.h"
 #include "windowregistry.h"
 
 #include <QAbstractButton>
@@ -12,25 +13,13 @@
 #include <QFileInfo>
 #include <QTest>
 #include <benchmark/benchmark.h>
-#include <cups/cups.h>
+#include <memory>
 
 using namespace dolls;
 
 namespace {
 
 WindowRegistry *registry = nullptr;
-
-void waitForJobs()
-{
-    for (int i = 0; i < 400; ++i) {
-        cups_job_t *jobs = nullptr;
-        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
-        cupsFreeJobs(n, jobs);
-        if (n == 0)
-            return;
-        QTest::qWait(25);
-    }
-}
 
 void BM_PrintClickToJob(benchmark::State &state, WindowId id)
 {
@@ -43,7 +32,7 @@ void BM_PrintClickToJob(benchmark::State &state, WindowId id)
         timer.start();
         QTest::mouseClick(print, Qt::LeftButton);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        waitForJobs(); // not timed: the scheduler's own filtering of the job
+        testing::waitForCupsJobs(); // not timed: the scheduler's own filtering of the job
         bytes = double(QFileInfo(pdf).size());
     }
     state.counters["pdf_KiB"] = bytes / 1024;
@@ -57,14 +46,11 @@ BENCHMARK_CAPTURE(BM_PrintClickToJob, more, WindowId::Frmmore)->UseManualTime()-
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    setUpApplication();
-    WindowRegistry windows;
-    registry = &windows;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    static std::unique_ptr<WindowRegistry> windows;
+    const int status = runQtBenchmarks(argc, argv, [] {
+        windows = std::make_unique<WindowRegistry>();
+        registry = windows.get();
+    });
+    windows.reset();
+    return status;
 }

@@ -2,6 +2,7 @@
 // job and one landscape page per press, the drawing at the top-left of the printable area
 // at its fitted size, the page size of the queue, and every kind of failure reported.
 
+#include "cupsjobs.h"
 #include "printing/sheetwindow.h"
 #include "sheetsupport.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <cups/cups.h>
 
 using namespace dolls;
 using namespace dolls::testing;
@@ -17,28 +17,6 @@ using namespace dolls::testing;
 namespace {
 
 QString outDir() { return qEnvironmentVariable("DOLLS_CUPS_OUT"); }
-
-int jobCount()
-{
-    cups_job_t *jobs = nullptr;
-    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
-    cupsFreeJobs(n, jobs);
-    return n;
-}
-
-// Waits until every job has left the queue and its PDF is written.
-bool waitForJobs()
-{
-    for (int i = 0; i < 200; ++i) {
-        cups_job_t *jobs = nullptr;
-        const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
-        cupsFreeJobs(n, jobs);
-        if (n == 0)
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
-}
 
 QString run(const QString &program, const QStringList &arguments)
 {
@@ -176,10 +154,10 @@ private slots:
         QVERIFY(expected.size.isValid());
         for (int press = 0; press < 2; ++press) {
             QFile::remove(pdf);
-            const int before = jobCount();
+            const int before = cupsJobCount();
             QVERIFY(pressPrint(window).isEmpty());
-            QVERIFY(waitForJobs());
-            QCOMPARE(jobCount(), before + 1);
+            QVERIFY(waitForCupsJobs());
+            QCOMPARE(cupsJobCount(), before + 1);
             const PdfPage page = pdfInfo(pdf);
             QCOMPARE(page.pages, 1);
             QVERIFY2(qAbs(page.size.width() - expected.size.width()) < 1 && qAbs(page.size.height() - expected.size.height()) < 1,
@@ -221,7 +199,7 @@ private slots:
         QFETCH(QString, queue);
         qputenv("PRINTER", queue.toUtf8());
         SheetWindow *window = open(WindowId::Frmdoll);
-        const int before = jobCount();
+        const int before = cupsJobCount();
         for (int press = 0; press < 2; ++press) {
             const QList<MessageSeen> seen = pressPrint(window);
             QCOMPARE(seen.size(), 1);
@@ -229,8 +207,8 @@ private slots:
             QCOMPARE(int(seen.front().icon), int(QMessageBox::Information));
             QVERIFY(window->isVisible());
         }
-        QVERIFY(waitForJobs());
-        QCOMPARE(jobCount(), before);
+        QVERIFY(waitForCupsJobs());
+        QCOMPARE(cupsJobCount(), before);
     }
 
     void aFailureThenASuccessPrintsOnePage()
@@ -241,10 +219,10 @@ private slots:
         qunsetenv("PRINTER");
         const QString pdf = outDir() + "/a4.pdf";
         QFile::remove(pdf);
-        const int before = jobCount();
+        const int before = cupsJobCount();
         QVERIFY(pressPrint(window).isEmpty());
-        QVERIFY(waitForJobs());
-        QCOMPARE(jobCount(), before + 1);
+        QVERIFY(waitForCupsJobs());
+        QCOMPARE(cupsJobCount(), before + 1);
         QCOMPARE(pdfInfo(pdf).pages, 1);
     }
 
@@ -254,12 +232,12 @@ private slots:
     {
         run("lpadmin", {"-x", "a4"});
         SheetWindow *window = open(WindowId::Frmglscloth);
-        const int before = jobCount();
+        const int before = cupsJobCount();
         const QList<MessageSeen> seen = pressPrint(window);
         QCOMPARE(seen.size(), 1);
         QCOMPARE(int(seen.front().icon), int(QMessageBox::NoIcon));
-        QVERIFY(waitForJobs());
-        QCOMPARE(jobCount(), before);
+        QVERIFY(waitForCupsJobs());
+        QCOMPARE(cupsJobCount(), before);
     }
 
     void noSchedulerIsReported()

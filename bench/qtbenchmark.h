@@ -1,0 +1,24 @@
+#pragma once
+
+// main() of the benchmarks that need a QApplication: the offscreen platform unless
+// QT_QPA_PLATFORM names another, the program's own application settings, then Google
+// Benchmark. `prepare` runs once the application exists.
+
+#include "application.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+inline int runQtBenchmarks(int argc, char **argv, void (*prepare)() = nullptr)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    dolls::setUpApplication();
+    if (prepare)
+        prepare();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
