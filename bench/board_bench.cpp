@@ -20,7 +20,7 @@ namespace {
 int itemIndex(const Wardrobe &wardrobe, const char *name)
 {
     for (int i = 0; i < wardrobe.count(); ++i) {
-        if (qstrcmp(wardrobe.spec(i).name, name) == 0)
+        if (qstrcmp(wardrobe.garment(i).name, name) == 0)
             return i;
     }
     std::abort();
@@ -70,7 +70,7 @@ void BM_ClickToRepaint(benchmark::State &state, const BoardDefinition &(*definit
         QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {}, wardrobePoint);
         finishRepaint(&board);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        if (wardrobe.rect(index) != wardrobe.toTwips(wardrobe.spec(index).putOn))
+        if (wardrobe.rect(index) != wardrobe.toTwips(wardrobe.garment(index).putOn))
             state.SkipWithError("the click did not put the garment on");
         QTest::mouseDClick(board.windowHandle(), Qt::LeftButton, {}, wardrobe.pixelRect(index).center());
         finishRepaint(&board);

@@ -10,7 +10,7 @@ namespace dolls::testing {
 inline int itemIndex(const Wardrobe &wardrobe, const char *name)
 {
     for (int i = 0; i < wardrobe.count(); ++i) {
-        if (qstrcmp(wardrobe.spec(i).name, name) == 0)
+        if (qstrcmp(wardrobe.garment(i).name, name) == 0)
             return i;
     }
     qFatal("no item %s", name);

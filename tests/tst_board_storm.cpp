@@ -40,7 +40,7 @@ private slots:
         const QRect back = window->findChild<QAbstractButton *>("Cmdback")->geometry();
         std::vector<QByteArray> order;
         for (int i = 0; i < w.count(); ++i)
-            order.push_back(w.spec(i).name);
+            order.push_back(w.garment(i).name);
 
         QRandomGenerator random(4242);
         int moves = 0;
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(moves > events / 10); // the storm really moved things
 
         for (int i = 0; i < w.count(); ++i) {
-            const GarmentSpec &s = w.spec(i);
+            const GarmentSpec &s = w.garment(i);
             const QRectF r = w.rect(i);
             const int matches = int(r == QRectF(s.start.left, s.start.top, s.start.width, s.start.height))
                 + int(r == w.toTwips(s.putOn)) + int(r == w.toTwips(s.takeOff));

@@ -84,7 +84,7 @@ private slots:
         std::set<QString> names, stretched, moved, asLarge;
         std::map<std::tuple<int, int, int, int>, std::set<QString>> byPutOn;
         for (int i = 0; i < wardrobe.count(); ++i) {
-            const GarmentSpec &item = wardrobe.spec(i);
+            const GarmentSpec &item = wardrobe.garment(i);
             const QString name = QString::fromLatin1(item.name);
             QVERIFY2(names.insert(name).second, qPrintable(name + " appears twice"));
             const QRectF start = twips(item.start), putOn = wardrobe.toTwips(item.putOn),

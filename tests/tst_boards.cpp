@@ -20,7 +20,7 @@ QRectF twips(const BoardRect &r) { return QRectF(r.left, r.top, r.width, r.heigh
 QColor pictureColourAt(const BoardWindow *board, int item, QPoint pixel)
 {
     const QRect r = board->wardrobe().pixelRect(item);
-    const QImage image = garmentPicture(board->wardrobe().spec(item).picture)
+    const QImage image = garmentPicture(board->wardrobe().garment(item).picture)
                              .toImage()
                              .scaled(r.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                              .convertToFormat(QImage::Format_ARGB32);
@@ -91,9 +91,9 @@ class BoardsTest : public QObject
         return board->wardrobe().rect(itemIndex(board->wardrobe(), name));
     }
 
-    const GarmentSpec &spec(const char *name) const
+    const GarmentSpec &garment(const char *name) const
     {
-        return board->wardrobe().spec(itemIndex(board->wardrobe(), name));
+        return board->wardrobe().garment(itemIndex(board->wardrobe(), name));
     }
 
 private slots:
@@ -122,7 +122,7 @@ private slots:
     void itemsStartAtTheirStartRectangles()
     {
         for (int i = 0; i < board->wardrobe().count(); ++i)
-            QCOMPARE(board->wardrobe().rect(i), twips(board->wardrobe().spec(i).start));
+            QCOMPARE(board->wardrobe().rect(i), twips(board->wardrobe().garment(i).start));
     }
 
     // One item of each kind: on with a click, unchanged by a second click, off with a
@@ -140,7 +140,7 @@ private slots:
     {
         QFETCH(QString, item);
         const QByteArray name = item.toLatin1();
-        const GarmentSpec &s = spec(name);
+        const GarmentSpec &s = garment(name);
 
         click(name);
         QCOMPARE(rectOf(name), twips(s.putOn));
@@ -150,8 +150,8 @@ private slots:
         QCOMPARE(rectOf(name), twips(s.takeOff));
         // Nothing else moved.
         for (int i = 0; i < board->wardrobe().count(); ++i) {
-            if (board->wardrobe().spec(i).name != item)
-                QCOMPARE(board->wardrobe().rect(i), twips(board->wardrobe().spec(i).start));
+            if (board->wardrobe().garment(i).name != item)
+                QCOMPARE(board->wardrobe().rect(i), twips(board->wardrobe().garment(i).start));
         }
     }
 
@@ -161,13 +161,13 @@ private slots:
                                  "Imprshrt", "Imbksrt", "Imosht", "Imwtt", "Imredt"}) {
             click(name);
             doubleClick(name);
-            QCOMPARE(rectOf(name), twips(spec(name).takeOff));
-            QVERIFY(rectOf(name) != twips(spec(name).start));
+            QCOMPARE(rectOf(name), twips(garment(name).takeOff));
+            QVERIFY(rectOf(name) != twips(garment(name).start));
         }
         QCOMPARE(rectOf("Imredt"), QRectF(1890, 1260, 855, 975));
         // From now on it goes between put-on and take-off only.
         click("Imredt");
-        QCOMPARE(rectOf("Imredt"), twips(spec("Imredt").putOn));
+        QCOMPARE(rectOf("Imredt"), twips(garment("Imredt").putOn));
         doubleClick("Imredt");
         QCOMPARE(rectOf("Imredt"), QRectF(1890, 1260, 855, 975));
     }
@@ -197,10 +197,10 @@ private slots:
         const QPoint inside = w.pixelRect(shirt).center();
         QCOMPARE(w.itemAt(inside), jacket);
         doubleClickAt(board, inside);
-        QCOMPARE(w.rect(jacket), twips(spec("Imbkjk").takeOff));
-        QCOMPARE(w.rect(shirt), twips(spec("Imredt").putOn));
+        QCOMPARE(w.rect(jacket), twips(garment("Imbkjk").takeOff));
+        QCOMPARE(w.rect(shirt), twips(garment("Imredt").putOn));
         doubleClickAt(board, inside);
-        QCOMPARE(w.rect(shirt), twips(spec("Imredt").takeOff));
+        QCOMPARE(w.rect(shirt), twips(garment("Imredt").takeOff));
     }
 
     void jeansStayOverTheCamouflageTrousers_data()
@@ -281,7 +281,7 @@ private slots:
         // The right button does nothing either.
         QTest::mouseClick(board->windowHandle(), Qt::RightButton, {}, from);
         for (int i = 0; i < w.count(); ++i)
-            QCOMPARE(w.rect(i), twips(w.spec(i).start));
+            QCOMPARE(w.rect(i), twips(w.garment(i).start));
         QCOMPARE(rectOf("Imredt"), redt);
     }
 
@@ -303,7 +303,7 @@ private slots:
         QFETCH(int, item);
         use(window);
         const Wardrobe &w = board->wardrobe();
-        const GarmentSpec &s = w.spec(item);
+        const GarmentSpec &s = w.garment(item);
         if (s.binding == Binding::Normal) {
             click(s.name);
             QCOMPARE(w.rect(item), w.toTwips(s.putOn));
@@ -348,7 +348,7 @@ private slots:
         QVERIFY(qAbs(rectOf("Igtr").width() - start.width()) < 1 && qAbs(rectOf("Igtr").height() - start.height()) < 1);
         const QRectF raised = rectOf("Igtr");
         doubleClick("Igtr");
-        QCOMPARE(rectOf("Igtr"), w.toTwips(spec("Igtr").putOn));
+        QCOMPARE(rectOf("Igtr"), w.toTwips(garment("Igtr").putOn));
         click("Igtr");
         QCOMPARE(rectOf("Igtr"), raised);
 
@@ -358,7 +358,7 @@ private slots:
         click("Imgt");
         QCOMPARE(w.pixelRect(target), shown);
         doubleClick("Imgt");
-        QCOMPARE(rectOf("Imgt"), w.toTwips(spec("Imgt").putOn));
+        QCOMPARE(rectOf("Imgt"), w.toTwips(garment("Imgt").putOn));
         click("Imgt");
         QCOMPARE(w.pixelRect(target), shown);
     }
@@ -390,8 +390,8 @@ private slots:
             QCOMPARE(w.itemAt(r.center()), robe);
         }
         doubleClickAt(board, w.pixelRect(itemIndex(w, "Imswim")).center());
-        QCOMPARE(rectOf("robe"), w.toTwips(spec("robe").takeOff));
-        QCOMPARE(rectOf("Imswim"), w.toTwips(spec("Imswim").putOn));
+        QCOMPARE(rectOf("robe"), w.toTwips(garment("robe").takeOff));
+        QCOMPARE(rectOf("Imswim"), w.toTwips(garment("Imswim").putOn));
     }
 
     void brownGirlWhiteDressTakesTheClicksOverTheWhiteShirt()
@@ -405,8 +405,8 @@ private slots:
         QVERIFY(w.pixelRect(itemIndex(w, "Imtent")).contains(strip));
         QCOMPARE(w.itemAt(strip), itemIndex(w, "dress3"));
         clickAt(board, strip);
-        QCOMPARE(rectOf("dress3"), w.toTwips(spec("dress3").putOn));
-        QCOMPARE(rectOf("Imtent"), twips(spec("Imtent").start));
+        QCOMPARE(rectOf("dress3"), w.toTwips(garment("dress3").putOn));
+        QCOMPARE(rectOf("Imtent"), twips(garment("Imtent").start));
     }
 
     void pinkGirlLayers()
@@ -421,8 +421,8 @@ private slots:
         const QPoint bootsOverBat = (w.pixelRect(boots) & w.pixelRect(bat)).center();
         QCOMPARE(w.itemAt(bootsOverBat), boots);
         clickAt(board, w.pixelRect(trainers).center());
-        QCOMPARE(rectOf("wtshu"), w.toTwips(spec("wtshu").putOn));
-        QCOMPARE(rectOf("bbbat"), w.toTwips(spec("bbbat").putOn));
+        QCOMPARE(rectOf("wtshu"), w.toTwips(garment("wtshu").putOn));
+        QCOMPARE(rectOf("bbbat"), w.toTwips(garment("bbbat").putOn));
 
         // The ball lies over the bat's handle.
         click("bball");

@@ -125,8 +125,8 @@ private slots:
             if (const char *picture = windowDefinition(id).picture)
                 QTest::newRow(picture) << QString::fromLatin1(picture) << QSize(800, 600);
         }
-        for (const MenuButtonSpec &spec : menuButtons())
-            QTest::newRow(spec.picture) << QString::fromLatin1(spec.picture) << spec.natural;
+        for (const MenuButtonSpec &row : menuButtons())
+            QTest::newRow(row.picture) << QString::fromLatin1(row.picture) << row.natural;
     }
 
     void picturesHaveTheirSizeAndFormat()

@@ -168,17 +168,17 @@ private slots:
         StartMenu menu;
         const auto specs = menuButtons();
         QCOMPARE(menu.findChildren<PictureButton *>().size(), qsizetype(specs.size()));
-        for (const MenuButtonSpec &spec : specs) {
-            auto *b = menu.findChild<PictureButton *>(QString::fromLatin1(spec.name));
-            QVERIFY2(b, spec.name);
-            QCOMPARE(b->geometry(), spec.rect.toPixels());
-            QCOMPARE(b->picture().size(), spec.natural);
+        for (const MenuButtonSpec &row : specs) {
+            auto *b = menu.findChild<PictureButton *>(QString::fromLatin1(row.name));
+            QVERIFY2(b, row.name);
+            QCOMPARE(b->geometry(), row.rect.toPixels());
+            QCOMPARE(b->picture().size(), row.natural);
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
             QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
             QVERIFY(!b->isCheckable());
             for (const MenuButtonSpec &other : specs) {
-                if (&other != &spec)
-                    QVERIFY(!spec.rect.toPixels().intersects(other.rect.toPixels()));
+                if (&other != &row)
+                    QVERIFY(!row.rect.toPixels().intersects(other.rect.toPixels()));
             }
         }
         QCOMPARE(menu.focusWidget(), nullptr);
@@ -188,14 +188,14 @@ private slots:
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         const QImage shown = grab(&menu);
-        for (const MenuButtonSpec &spec : specs) {
-            const QRect r = spec.rect.toPixels();
-            const QImage expected = QImage(QString::fromLatin1(spec.picture))
+        for (const MenuButtonSpec &row : specs) {
+            const QRect r = row.rect.toPixels();
+            const QImage expected = QImage(QString::fromLatin1(row.picture))
                                         .scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                         .convertToFormat(QImage::Format_RGB32);
             for (QPoint p : {QPoint(1, 1), QPoint(r.width() - 2, r.height() - 2), QPoint(r.width() / 2, r.height() / 2)}) {
                 const QColor a = shown.pixelColor(r.topLeft() + p), b = expected.pixelColor(p);
-                QVERIFY2(qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 40, spec.name);
+                QVERIFY2(qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 40, row.name);
             }
         }
     }

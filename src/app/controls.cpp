@@ -84,19 +84,19 @@ QString caption(const QAbstractButton *button)
 void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> buttons)
 {
     std::vector<const CommandButtonSpec *> byTab;
-    for (const auto &spec : buttons)
-        byTab.push_back(&spec);
+    for (const auto &row : buttons)
+        byTab.push_back(&row);
     std::sort(byTab.begin(), byTab.end(),
               [](const auto *a, const auto *b) { return a->tabIndex < b->tabIndex; });
 
     QPushButton *previous = nullptr;
-    for (const auto *spec : byTab) {
+    for (const auto *row : byTab) {
         auto *button = new QPushButton(window);
-        button->setObjectName(QString::fromLatin1(spec->name));
-        button->setGeometry(spec->rect.toPixels());
-        button->setFont(spec->font.toFont());
-        fitCaption(button, QString::fromLatin1(spec->caption));
-        button->setStyleSheet(buttonStyle(QColor::fromRgb(spec->background)));
+        button->setObjectName(QString::fromLatin1(row->name));
+        button->setGeometry(row->rect.toPixels());
+        button->setFont(row->font.toFont());
+        fitCaption(button, QString::fromLatin1(row->caption));
+        button->setStyleSheet(buttonStyle(QColor::fromRgb(row->background)));
         button->setAutoDefault(true);
         button->setFocusPolicy(Qt::StrongFocus);
         button->raise(); // command buttons lie above every picture

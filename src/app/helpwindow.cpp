@@ -36,12 +36,12 @@ constexpr CommandButtonSpec backButton[] = {
     {"Command1", "back to menu", {5490, 5220, 1635, 1095}, pureRed, newZuricaBold(12), 0},
 };
 
-QLabel *makeLabel(const LabelSpec &spec, QWidget *parent)
+QLabel *makeLabel(const LabelSpec &row, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    label->setGeometry(spec.rect.toPixels());
-    label->setFont(spec.font.toFont());
+    label->setObjectName(QString::fromLatin1(row.name));
+    label->setGeometry(row.rect.toPixels());
+    label->setFont(row.font.toFont());
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

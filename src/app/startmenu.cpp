@@ -29,10 +29,10 @@ std::span<const MenuButtonSpec> menuButtons()
 StartMenu::StartMenu() : ProgramWindow(windowDefinition(WindowId::Frmstart))
 {
     setCursor(Qt::ArrowCursor);
-    for (const MenuButtonSpec &spec : buttons) {
-        auto *button = new PictureButton(QString::fromLatin1(spec.name),
-                                         QPixmap(QString::fromLatin1(spec.picture)), this);
-        button->setGeometry(spec.rect.toPixels());
+    for (const MenuButtonSpec &row : buttons) {
+        auto *button = new PictureButton(QString::fromLatin1(row.name),
+                                         QPixmap(QString::fromLatin1(row.picture)), this);
+        button->setGeometry(row.rect.toPixels());
     }
 }
 

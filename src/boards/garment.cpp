@@ -45,14 +45,14 @@ bool Wardrobe::apply(int item, const BoardRect &r)
 
 bool Wardrobe::click(int item)
 {
-    const GarmentSpec &spec = items_[item];
-    return apply(item, spec.binding == Binding::Normal ? spec.putOn : spec.takeOff);
+    const GarmentSpec &row = items_[item];
+    return apply(item, row.binding == Binding::Normal ? row.putOn : row.takeOff);
 }
 
 bool Wardrobe::doubleClick(int item)
 {
-    const GarmentSpec &spec = items_[item];
-    return apply(item, spec.binding == Binding::Normal ? spec.takeOff : spec.putOn);
+    const GarmentSpec &row = items_[item];
+    return apply(item, row.binding == Binding::Normal ? row.takeOff : row.putOn);
 }
 
 int Wardrobe::itemAt(QPoint pixel) const

@@ -48,7 +48,7 @@ public:
     Wardrobe(std::span<const GarmentSpec> items, BoardUnits units);
 
     int count() const { return int(items_.size()); }
-    const GarmentSpec &spec(int item) const { return items_[item]; }
+    const GarmentSpec &garment(int item) const { return items_[item]; }
     int layer(int item) const { return count() - item; }
     BoardUnits units() const { return units_; }
 
