@@ -36,7 +36,7 @@ void BM_OpenBoardFirstTime(benchmark::State &state, const BoardDefinition &(*def
 {
     for (auto _ : state) {
         forgetGarmentPictures();
-        QPixmapCache::clear(); // QPixmap keeps what it loaded from files: start cold
+        QPixmapCache::clear(); // in case anything kept what it loaded from files: start cold
         QElapsedTimer timer;
         timer.start();
         auto board = std::make_unique<BoardWindow>(definition());

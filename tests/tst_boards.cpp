@@ -21,7 +21,6 @@ QColor pictureColourAt(const BoardWindow *board, int item, QPoint pixel)
 {
     const QRect r = board->wardrobe().pixelRect(item);
     const QImage image = garmentPicture(board->wardrobe().garment(item).picture)
-                             .toImage()
                              .scaled(r.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                              .convertToFormat(QImage::Format_ARGB32);
     const QColor c = image.pixelColor(pixel - r.topLeft());

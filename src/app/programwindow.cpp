@@ -25,7 +25,7 @@ ProgramWindow::ProgramWindow(const WindowDefinition &definition)
     if (definition.picture) {
         // Three bytes a pixel: the full-screen pictures are opaque, and the windows keep
         // them for the whole run.
-        picture_ = QImage(QString::fromLatin1(definition.picture)).convertToFormat(QImage::Format_RGB888);
+        picture_ = QImage(QString::fromLatin1(definition.picture)).convertToFormat(QImage::Format_RGB32);
     }
 
     setAttribute(Qt::WA_OpaquePaintEvent);

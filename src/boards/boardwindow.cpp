@@ -8,10 +8,37 @@ namespace dolls {
 
 namespace {
 
-QHash<QByteArray, QPixmap> &decodedPictures()
+QHash<QByteArray, QImage> &decodedPictures()
 {
-    static QHash<QByteArray, QPixmap> decoded;
+    static QHash<QByteArray, QImage> decoded;
     return decoded;
+}
+
+// The picture with a palette of its own colours, one of them transparent; unchanged where
+// it has more colours than a palette holds.
+QImage withPalette(const QImage &decoded)
+{
+    const QImage argb = decoded.convertToFormat(QImage::Format_ARGB32);
+    QImage indexed(argb.size(), QImage::Format_Indexed8);
+    QList<QRgb> table;
+    QHash<QRgb, int> entry;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        uchar *out = indexed.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb colour = qAlpha(in[x]) == 0 ? 0u : in[x];
+            auto found = entry.constFind(colour);
+            if (found == entry.constEnd()) {
+                if (table.size() == 256)
+                    return argb;
+                found = entry.insert(colour, int(table.size()));
+                table.append(colour);
+            }
+            out[x] = uchar(*found);
+        }
+    }
+    indexed.setColorTable(table);
+    return indexed;
 }
 
 } // namespace
@@ -21,13 +48,13 @@ void forgetGarmentPictures()
     decodedPictures().clear();
 }
 
-QPixmap garmentPicture(const char *picture)
+QImage garmentPicture(const char *picture)
 {
-    QHash<QByteArray, QPixmap> &decoded = decodedPictures();
+    QHash<QByteArray, QImage> &decoded = decodedPictures();
     const QByteArray key(picture);
     auto found = decoded.constFind(key);
     if (found == decoded.constEnd())
-        found = decoded.insert(key, QPixmap(QStringLiteral(":/pictures/garments/%1.gif").arg(QLatin1String(picture))));
+        found = decoded.insert(key, withPalette(QImage(QStringLiteral(":/pictures/garments/%1.gif").arg(QLatin1String(picture)))));
     return *found;
 }
 
@@ -52,7 +79,7 @@ void BoardWindow::paintContent(QPainter &painter, const QRect &exposed)
     for (int item = wardrobe_.count() - 1; item >= 0; --item) { // layer 1 up
         const QRect r = wardrobe_.pixelRect(item);
         if (r.intersects(exposed))
-            painter.drawPixmap(r, pictures_[item]);
+            painter.drawImage(r, pictures_[item]);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "app/programwindow.h"
 #include "garment.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <vector>
 
 namespace dolls {
@@ -35,8 +35,9 @@ const BoardDefinition &pinkGirlBoard();
 const BoardDefinition &boardDefinition(WindowId id);
 
 // A garment picture by its file's base name; each is decoded once per run and shared by
-// every board that shows it.
-QPixmap garmentPicture(const char *picture);
+// every board that shows it. It is kept with one byte a pixel (its own palette, with the
+// transparent colour in it), as the GIF was.
+QImage garmentPicture(const char *picture);
 
 // Drops the decoded garment pictures, so that the next board built decodes its own again
 // (the benchmark measures a board's first opening this way).
@@ -65,7 +66,7 @@ private:
 
     const BoardDefinition &board_;
     Wardrobe wardrobe_;
-    std::vector<QPixmap> pictures_;
+    std::vector<QImage> pictures_;
     int pressed_ = -1; // the item under the first press of a click, if any
 };
 
