@@ -171,27 +171,44 @@ private slots:
         QCOMPARE(rectOf("Imredt"), QRectF(1890, 1260, 855, 975));
     }
 
-    void jacketStaysOverTheTShirt_data()
+    // Whichever was put on first, the higher layer is seen and takes the clicks.
+    void upperLayerIsSeen_data()
     {
-        QTest::addColumn<bool>("jacketFirst");
-        QTest::newRow("T-shirt first") << false;
-        QTest::newRow("jacket first") << true;
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<bool>("upperFirst");
+        QTest::newRow("jacket over T-shirt, T-shirt first") << "Imbkjk" << "Imredt" << false;
+        QTest::newRow("jacket over T-shirt, jacket first") << "Imbkjk" << "Imredt" << true;
+        QTest::newRow("jeans over camouflage, camouflage first") << "Imjean" << "Imcomg" << false;
+        QTest::newRow("jeans over camouflage, jeans first") << "Imjean" << "Imcomg" << true;
+        QTest::newRow("football boots over knee socks") << "Imftboot" << "Imftsk" << false;
     }
 
-    void jacketStaysOverTheTShirt()
+    void upperLayerIsSeen()
     {
-        QFETCH(bool, jacketFirst);
-        click(jacketFirst ? "Imbkjk" : "Imredt");
-        click(jacketFirst ? "Imredt" : "Imbkjk");
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
+        QFETCH(bool, upperFirst);
+        const QByteArray top = upper.toLatin1(), bottom = lower.toLatin1();
+        click(upperFirst ? top : bottom);
+        click(upperFirst ? bottom : top);
+        const Wardrobe &w = board->wardrobe();
+        const int above = itemIndex(w, top), below = itemIndex(w, bottom);
+        const QRect both = w.pixelRect(above) & w.pixelRect(below);
+        QCOMPARE(w.itemAt(both.center()), above);
+        // Seen: the upper garment's own colour where both pictures have one.
+        const QPoint p = telltalePoint(board, above, below);
+        QVERIFY(p.x() >= 0);
+        QVERIFY(distance(shownAt(board, p), pictureColourAt(board, above, p)) < 12);
+    }
+
+    void tShirtComesOffOnlyAfterTheJacket()
+    {
+        click("Imredt");
+        click("Imbkjk");
         const Wardrobe &w = board->wardrobe();
         const int jacket = itemIndex(w, "Imbkjk"), shirt = itemIndex(w, "Imredt");
         QVERIFY(w.pixelRect(jacket).contains(w.pixelRect(shirt)));
-
-        // Seen: the jacket's own colour where both pictures have one.
-        const QPoint p = telltalePoint(board, jacket, shirt);
-        QVERIFY(p.x() >= 0);
-        QVERIFY(distance(shownAt(board, p), pictureColourAt(board, jacket, p)) < 12);
-
         // Every click inside the T-shirt goes to the jacket until the jacket is off.
         const QPoint inside = w.pixelRect(shirt).center();
         QCOMPARE(w.itemAt(inside), jacket);
@@ -202,35 +219,12 @@ private slots:
         QCOMPARE(w.rect(shirt), twips(garment("Imredt").takeOff));
     }
 
-    void jeansStayOverTheCamouflageTrousers_data()
+    void jeansAndCamouflageShareTheirPlace()
     {
-        QTest::addColumn<bool>("jeansFirst");
-        QTest::newRow("camouflage first") << false;
-        QTest::newRow("jeans first") << true;
-    }
-
-    void jeansStayOverTheCamouflageTrousers()
-    {
-        QFETCH(bool, jeansFirst);
-        click(jeansFirst ? "Imjean" : "Imcomg");
-        click(jeansFirst ? "Imcomg" : "Imjean");
+        click("Imcomg");
+        click("Imjean");
         const Wardrobe &w = board->wardrobe();
-        const int jeans = itemIndex(w, "Imjean"), camouflage = itemIndex(w, "Imcomg");
-        QCOMPARE(w.pixelRect(jeans), w.pixelRect(camouflage));
-        QCOMPARE(w.itemAt(w.pixelRect(jeans).center()), jeans);
-        const QPoint p = telltalePoint(board, jeans, camouflage);
-        QVERIFY(p.x() >= 0);
-        QVERIFY(distance(shownAt(board, p), pictureColourAt(board, jeans, p)) < 12);
-    }
-
-    void bootsOverSocks()
-    {
-        click("Imftsk");
-        click("Imftboot");
-        const Wardrobe &w = board->wardrobe();
-        const QPoint p = telltalePoint(board, itemIndex(w, "Imftboot"), itemIndex(w, "Imftsk"));
-        QVERIFY(p.x() >= 0);
-        QVERIFY(distance(shownAt(board, p), pictureColourAt(board, itemIndex(w, "Imftboot"), p)) < 12);
+        QCOMPARE(w.pixelRect(itemIndex(w, "Imjean")), w.pixelRect(itemIndex(w, "Imcomg")));
     }
 
     void backButtonLiesAboveTheSkateboard()

@@ -58,7 +58,8 @@ const WindowDefinition &windowDefinition(WindowId id)
 QColor platformSystemColour(int index)
 {
 #ifdef Q_OS_WIN
-    return QColor(GetRValue(GetSysColor(index)), GetGValue(GetSysColor(index)), GetBValue(GetSysColor(index)));
+    const COLORREF colour = GetSysColor(index);
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
 #else
     // No such palette entry elsewhere: the classic light grey of an inactive border.
     Q_UNUSED(index);

@@ -155,14 +155,11 @@ private:
         printer->setColorMode(QPrinter::Color);
         printer->setFullPage(true); // the printable area is ours to keep, from the destination's margins
         pageSize_ = info.defaultPageSize();
-        {
-            // The destination's own unprintable edges, for the portrait sheet as it is fed.
-            QPrinter probe(info, QPrinter::HighResolution);
-            probe.setPageSize(pageSize_);
-            probe.setPageOrientation(QPageLayout::Portrait);
-            portraitMargins_ = probe.pageLayout().minimumMargins();
-            marginUnits_ = probe.pageLayout().units();
-        }
+        // The destination's own unprintable edges, for the portrait sheet as it is fed.
+        printer->setPageSize(pageSize_);
+        printer->setPageOrientation(QPageLayout::Portrait);
+        portraitMargins_ = printer->pageLayout().minimumMargins();
+        marginUnits_ = printer->pageLayout().units();
         layOut(*printer);
         // The page is laid out already: CUPS must not shrink it again to its margins.
         // (Qt's CUPS engine takes job options under this property key.)
