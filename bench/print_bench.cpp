@@ -3,9 +3,11 @@
 // bench/print_bench.sh, which starts a private scheduler with a PDF-saving default queue.
 
 #include "cupsjobs.h"
+#include "printing/cupsprinter.h"
 #include "printing/sheetwindow.h"
+#include "program.h"
 #include "qtbenchmark.h"
-#include "windowregistry.h"
+#include "app/windowregistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,9 +48,11 @@ BENCHMARK_CAPTURE(BM_PrintClickToJob, more, WindowId::Frmmore)->UseManualTime()-
 
 int main(int argc, char **argv)
 {
+    static std::unique_ptr<PrintService> printing;
     static std::unique_ptr<WindowRegistry> windows;
     const int status = runQtBenchmarks(argc, argv, [] {
-        windows = std::make_unique<WindowRegistry>();
+        printing = std::make_unique<PrintService>([]() -> Printer & { return cupsPrinter(); });
+        windows = std::make_unique<WindowRegistry>([](WindowId id) { return buildProgramWindow(id, *printing); });
         registry = windows.get();
     });
     windows.reset();

@@ -4,9 +4,11 @@
 
 #include "firstpaint.h"
 
-#include "application.h"
-#include "programwindow.h"
-#include "windowregistry.h"
+#include "app/application.h"
+#include "app/programwindow.h"
+#include "app/windowregistry.h"
+#include "printing/printermodule.h"
+#include "program.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -21,7 +23,8 @@ int main(int argc, char *argv[])
     const bool board = argc > 2 && std::strcmp(argv[1], "--board") == 0;
     const auto boardId = board ? dolls::allWindows[std::clamp(std::atoi(argv[2]), 1, 4)] : dolls::WindowId::Frmbboy;
     dolls::setUpApplication();
-    dolls::WindowRegistry registry;
+    dolls::PrintService printing(dolls::systemPrinter());
+    dolls::WindowRegistry registry([&printing](dolls::WindowId id) { return dolls::buildProgramWindow(id, printing); });
     registry.show(dolls::WindowId::Frmstart);
     FirstPaint probe(registry.window(dolls::WindowId::Frmstart), [&] {
         if (board) {

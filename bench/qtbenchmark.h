@@ -4,7 +4,7 @@
 // QT_QPA_PLATFORM names another, the program's own application settings, then Google
 // Benchmark. `prepare` runs once the application exists.
 
-#include "application.h"
+#include "app/application.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -54,11 +54,18 @@ lpstat -r >/dev/null || { echo "FAIL: the private scheduler did not start" >&2; 
 
 ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 [ -f "$ppd" ] || { echo "FAIL: $ppd is missing (cups-filters)" >&2; exit 1; }
-add_queue() { lpadmin -p "$1" -E -v "file://$dir/out/$1.pdf" -P "$ppd" -o "PageSize=$2" 2>/dev/null; }
+add_queue() { lpadmin -p "$1" -E -v "file://$dir/out/$1.pdf" -P "${3:-$ppd}" -o "PageSize=$2" 2>/dev/null; }
+# A driver whose A4 printable area has a different margin on every side (left 10, bottom 20,
+# right 30 and top 40 points), so that margins turned the wrong way show.
+uneven_ppd=$dir/uneven.ppd
+sed 's|^\*ImageableArea A4/\([^:]*\): ".*"|*ImageableArea A4/\1: "10 20 565 802"|' "$ppd" >"$uneven_ppd"
+grep -q '^\*ImageableArea A4/.*"10 20 565 802"' "$uneven_ppd" || { echo "FAIL: could not make the uneven driver" >&2; exit 1; }
+export DOLLS_CUPS_UNEVEN_PPD=$uneven_ppd DOLLS_CUPSD_PID=$cupsd_pid
 add_queue a4 A4
 add_queue letter Letter
 add_queue stopped A4
 add_queue rejecting A4
+add_queue uneven A4 "$uneven_ppd"
 lpadmin -d a4
 cupsdisable stopped
 cupsreject rejecting

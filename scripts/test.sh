@@ -15,6 +15,5 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDOLLS_SANITIZE=ON -DDOLLS_WE
     -DDOLLS_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)" --target $sanitized
 
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -R "^($(echo $sanitized | tr ' ' '|'))\$"
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -R "^($(echo $sanitized | tr ' ' '|'))\$"
 ctest --test-dir build --output-on-failure -j"$(nproc)"

@@ -6,6 +6,9 @@
 #include "printing/printer.h"
 
 #include <QStringList>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace dolls::testing {
 
@@ -15,6 +18,7 @@ public:
     double portraitWidth = 11000;  // printable area of the portrait page, twips
     double portraitHeight = 15000;
     QString failAt;                // the facility that throws, by name, if any
+    QString hangAt;                // the facility that hangs until release(), by name, if any
     std::int16_t orientation = Orientation::Portrait;
     QStringList calls;
     struct Paint {
@@ -26,6 +30,31 @@ public:
     int pagesPrinted = 0;          // pages of all ended documents
     int lastDocumentPaints = 0;    // pictures on the page of the last ended document
     int cancels = 0;
+    std::atomic<bool> abandoned = false;
+    std::atomic<int> runsEnded = 0; // documents ended or cancelled, as the printing thread left them
+
+    // Everything but the hang, as a new printer has it.
+    void reset()
+    {
+        failAt.clear();
+        hangAt.clear();
+        orientation = Orientation::Portrait;
+        calls.clear();
+        paints.clear();
+        documentsEnded = pagesPrinted = lastDocumentPaints = cancels = 0;
+        abandoned = false;
+        runsEnded = 0;
+        const std::lock_guard lock(gate);
+        released = false;
+    }
+
+    // Lets a hung facility return.
+    void release()
+    {
+        const std::lock_guard lock(gate);
+        released = true;
+        opened.notify_all();
+    }
 
     void setOrientation(std::int16_t o) override
     {
@@ -69,21 +98,35 @@ public:
         pagesPrinted += paints.isEmpty() ? 0 : 1;
         lastDocumentPaints = int(paints.size());
         paints.clear();
+        ++runsEnded;
     }
     void cancelDocument() override
     {
         calls << "cancelDocument";
         ++cancels;
         paints.clear();
+        abandoned = false;
+        ++runsEnded;
     }
+    void abandon() override { abandoned = true; }
 
 private:
     void step(const char *name)
     {
         calls << name;
+        if (hangAt == QLatin1String(name)) {
+            std::unique_lock lock(gate);
+            opened.wait(lock, [this] { return released; });
+        }
+        if (abandoned)
+            throw PrintError("abandoned");
         if (failAt == QLatin1String(name))
             throw PrintError(std::string("fake failure in ") + name);
     }
+
+    std::mutex gate;
+    std::condition_variable opened;
+    bool released = false;
 
     static float convert(float length, std::int16_t from, std::int16_t to)
     {

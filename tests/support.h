@@ -2,9 +2,10 @@
 
 // Shared helpers of the widget tests.
 
-#include "application.h"
-#include "programwindow.h"
-#include "windowregistry.h"
+#include "app/application.h"
+#include "app/programwindow.h"
+#include "app/windowregistry.h"
+#include "program.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -32,6 +33,26 @@ protected:
         }
         return false;
     }
+};
+
+// A printer source for tests that never print: there is no printer.
+inline Printer &noPrinter()
+{
+    throw PrintError("no printer in this test");
+}
+
+// The program's windows as main() puts them together, the sheets printing through `source`.
+class ProgramRegistry : public WindowRegistry
+{
+public:
+    explicit ProgramRegistry(PrinterSource source = noPrinter, std::chrono::milliseconds limit = printWaitLimit)
+        : WindowRegistry([this](WindowId id) { return buildProgramWindow(id, *printing_); }),
+          printing_(std::make_unique<PrintService>(std::move(source), limit))
+    {
+    }
+
+private:
+    std::unique_ptr<PrintService> printing_;
 };
 
 inline QAbstractButton *button(QWidget *window, const char *name)

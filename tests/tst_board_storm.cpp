@@ -32,7 +32,7 @@ private slots:
         QFETCH(WindowId, board);
         const int events = qEnvironmentVariableIntValue("DOLLS_STORM_EVENTS") > 0
             ? qEnvironmentVariableIntValue("DOLLS_STORM_EVENTS") : 100000;
-        WindowRegistry registry;
+        ProgramRegistry registry;
         BoardWindow *window = openBoard(registry, board);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const Wardrobe &w = window->wardrobe();

@@ -100,7 +100,7 @@ private slots:
 
     void init()
     {
-        registry = new WindowRegistry;
+        registry = new ProgramRegistry;
         use(WindowId::Frmbboy);
     }
 

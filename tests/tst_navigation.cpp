@@ -66,7 +66,7 @@ private slots:
 
     void startUpBuildsOnlyTheMenu()
     {
-        WindowRegistry registry;
+        ProgramRegistry registry;
         QSignalSpy built(&registry, &WindowRegistry::windowBuilt);
         registry.show(WindowId::Frmstart);
 
@@ -91,7 +91,7 @@ private slots:
     {
         QFETCH(int, route);
         const Route &r = routes[route];
-        WindowRegistry registry;
+        ProgramRegistry registry;
         registry.show(WindowId::Frmstart);
         ProgramWindow *menu = registry.window(WindowId::Frmstart);
         QSignalSpy built(&registry, &WindowRegistry::windowBuilt);
@@ -130,7 +130,7 @@ private slots:
     {
         QFETCH(int, route);
         const Route &r = routes[route];
-        WindowRegistry registry;
+        ProgramRegistry registry;
         registry.show(WindowId::Frmstart);
         ProgramWindow *menu = registry.window(WindowId::Frmstart);
 
@@ -153,7 +153,7 @@ private slots:
 
     void goodbyeEndsTheProgramAfterEveryWindowWasBuilt()
     {
-        WindowRegistry registry;
+        ProgramRegistry registry;
         registry.show(WindowId::Frmstart);
         ProgramWindow *menu = registry.window(WindowId::Frmstart);
         for (const Route &r : routes) {
@@ -170,14 +170,14 @@ private slots:
 
     void closingTheMenuEndsTheProgram()
     {
-        WindowRegistry registry;
+        ProgramRegistry registry;
         registry.show(WindowId::Frmstart);
         QCOMPARE(runUntilEnd([&] { registry.window(WindowId::Frmstart)->close(); }), 0);
     }
 
     void clicksBesideTheButtonsDoNothing()
     {
-        WindowRegistry registry;
+        ProgramRegistry registry;
         registry.show(WindowId::Frmstart);
         ProgramWindow *menu = registry.window(WindowId::Frmstart);
         QSignalSpy built(&registry, &WindowRegistry::windowBuilt);
@@ -196,7 +196,7 @@ private slots:
     // on whichever window is up (GOODBYE aside).
     void randomStormKeepsOneWindowUp()
     {
-        WindowRegistry registry;
+        ProgramRegistry registry;
         QList<WindowId> builds;
         connect(&registry, &WindowRegistry::windowBuilt, this, [&](WindowId id) { builds << id; });
         registry.show(WindowId::Frmstart);

@@ -3,8 +3,8 @@
 // and the icon is a 32 x 32, 16-colour icon.
 
 #include "printing/sheetwindow.h"
-#include "startmenu.h"
-#include "windowdefs.h"
+#include "app/startmenu.h"
+#include "app/windowdefs.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -3,13 +3,17 @@
 // at its fitted size, the page size of the queue, and every kind of failure reported.
 
 #include "cupsjobs.h"
+#include "printing/cupsprinter.h"
 #include "printing/sheetwindow.h"
 #include "sheetsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <csignal>
 
 using namespace dolls;
 using namespace dolls::testing;
@@ -55,9 +59,9 @@ struct Paper {
     }
 };
 
-Paper paperOf(const QString &name)
+Paper paperOf(const QString &name, const QString &driver = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd")
 {
-    QFile ppd("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd");
+    QFile ppd(driver);
     Paper paper;
     if (!ppd.open(QIODevice::ReadOnly))
         return paper;
@@ -72,6 +76,18 @@ Paper paperOf(const QString &name)
     paper.right = paper.size.width() - area.captured(3).toDouble();
     paper.top = paper.size.height() - area.captured(4).toDouble();
     return paper;
+}
+
+// How many jobs the scheduler has printed to the end.
+int printedJobs()
+{
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    int printed = 0;
+    for (int i = 0; i < count; ++i)
+        printed += jobs[i].state == IPP_JSTATE_COMPLETED;
+    cupsFreeJobs(count, jobs);
+    return printed;
 }
 
 // The bounding box of what is drawn (anything not near white) in an image.
@@ -121,7 +137,7 @@ private slots:
         if (!qEnvironmentVariableIsSet("DOLLS_NO_SCHEDULER"))
             QVERIFY2(!outDir().isEmpty(), "run me through cups_print.sh");
         setUpApplication();
-        registry = new WindowRegistry;
+        registry = new ProgramRegistry([]() -> Printer & { return cupsPrinter(); });
     }
 
     void cleanupTestCase() { delete registry; }
@@ -135,10 +151,14 @@ private slots:
         QTest::addColumn<QString>("queue");
         QTest::addColumn<QString>("paper"); // the queue's default page size
         QTest::addColumn<int>("sheet");
-        QTest::newRow("A4 default, dolls") << "" << "A4" << int(WindowId::Frmdoll);
-        QTest::newRow("A4 default, boys") << "" << "A4" << int(WindowId::Frmbyscloth);
-        QTest::newRow("Letter, girls") << "letter" << "Letter" << int(WindowId::Frmglscloth);
-        QTest::newRow("Letter, more") << "letter" << "Letter" << int(WindowId::Frmmore);
+        QTest::addColumn<QString>("driver"); // the queue's own driver file, where not the stock one
+        QTest::newRow("A4 default, dolls") << "" << "A4" << int(WindowId::Frmdoll) << QString();
+        // Margins that differ on every side: turning them the wrong way shows.
+        QTest::newRow("A4 uneven margins, boys") << "uneven" << "A4" << int(WindowId::Frmbyscloth)
+                                                 << qEnvironmentVariable("DOLLS_CUPS_UNEVEN_PPD");
+        QTest::newRow("A4 default, boys") << "" << "A4" << int(WindowId::Frmbyscloth) << QString();
+        QTest::newRow("Letter, girls") << "letter" << "Letter" << int(WindowId::Frmglscloth) << QString();
+        QTest::newRow("Letter, more") << "letter" << "Letter" << int(WindowId::Frmmore) << QString();
     }
 
     void eachPressPrintsOnePage()
@@ -146,11 +166,12 @@ private slots:
         QFETCH(QString, queue);
         QFETCH(QString, paper);
         QFETCH(int, sheet);
+        QFETCH(QString, driver);
         if (!queue.isEmpty())
             qputenv("PRINTER", queue.toUtf8());
         const QString pdf = outDir() + "/" + (queue.isEmpty() ? "a4" : queue) + ".pdf";
         SheetWindow *window = open(WindowId(sheet));
-        const Paper expected = paperOf(paper);
+        const Paper expected = driver.isEmpty() ? paperOf(paper) : paperOf(paper, driver);
         QVERIFY(expected.size.isValid());
         for (int press = 0; press < 2; ++press) {
             QFile::remove(pdf);
@@ -184,6 +205,60 @@ private slots:
                                     .arg(seen.left()).arg(seen.top()).arg(seen.width()).arg(seen.height())
                                     .arg(where.left()).arg(where.top()).arg(where.width()).arg(where.height())));
         }
+    }
+
+    // A scheduler that stops answering (frozen by its pid) while PRINT is pressed: the press
+    // ends with one message once the wait limit has passed, and nothing prints when the
+    // scheduler answers again. One that is only slow (thawed after two seconds) still
+    // prints its page, with no message.
+    void aStalledSchedulerGivesOneOutcome_data()
+    {
+        QTest::addColumn<int>("thawAfter"); // ms, or -1: only once the press has ended
+        QTest::addColumn<int>("sheet");
+        QTest::newRow("frozen") << -1 << int(WindowId::Frmdoll);
+        QTest::newRow("slow") << 2000 << int(WindowId::Frmmore);
+    }
+
+    void aStalledSchedulerGivesOneOutcome()
+    {
+        QFETCH(int, thawAfter);
+        QFETCH(int, sheet);
+        const pid_t cupsd = pid_t(qEnvironmentVariableIntValue("DOLLS_CUPSD_PID"));
+        QVERIFY(cupsd > 0);
+        SheetWindow *window = open(WindowId(sheet));
+        const QString pdf = outDir() + "/a4.pdf";
+        QFile::remove(pdf);
+        const int printedBefore = printedJobs();
+        QVERIFY(::kill(cupsd, SIGSTOP) == 0);
+        auto thaw = qScopeGuard([cupsd] { ::kill(cupsd, SIGCONT); });
+        if (thawAfter >= 0)
+            QTimer::singleShot(thawAfter, Qt::PreciseTimer, [cupsd] { ::kill(cupsd, SIGCONT); });
+        QElapsedTimer clock;
+        clock.start();
+        const QList<MessageSeen> seen = pressPrint(window);
+        const qint64 waited = clock.elapsed();
+        ::kill(cupsd, SIGCONT);
+
+        if (thawAfter >= 0) {
+            QVERIFY(seen.isEmpty());
+            QVERIFY(waited >= thawAfter);
+            QVERIFY(waitForCupsJobs());
+            QCOMPARE(printedJobs(), printedBefore + 1);
+            QCOMPARE(pdfInfo(pdf).pages, 1);
+            return;
+        }
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.front().text, QString::fromLatin1(noPrinterMessage));
+        QVERIFY2(waited >= printWaitLimit.count() && waited < printWaitLimit.count() + 3000, qPrintable(QString::number(waited)));
+        // Thawed, the abandoned press's thread finds its answers, and must print nothing.
+        QTest::qWait(4000);
+        QVERIFY(waitForCupsJobs());
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(printedJobs(), printedBefore);
+        // The printer works again for the next press.
+        QVERIFY(pressPrint(window).isEmpty());
+        QVERIFY(waitForCupsJobs());
+        QCOMPARE(pdfInfo(pdf).pages, 1);
     }
 
     void failuresAreReported_data()

@@ -6,6 +6,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTimer>
 
 using namespace dolls;
@@ -19,17 +20,15 @@ class SheetsTest : public QObject
     Q_OBJECT
 
     FakePrinter printer;
+    PrinterSource fake = [this]() -> Printer & { return printer; };
 
 private slots:
     void initTestCase()
     {
         setUpApplication();
-        useDefaultPrinter(&printer);
     }
 
-    void cleanupTestCase() { useDefaultPrinter(nullptr); }
-
-    void init() { printer = FakePrinter(); }
+    void init() { printer.reset(); }
 
     void controls_data()
     {
@@ -54,7 +53,7 @@ private slots:
         QFETCH(QRect, printRect);
         QFETCH(QString, firstFocus);
 
-        WindowRegistry registry;
+        ProgramRegistry registry(fake);
         registry.show(window);
         auto *sheet = qobject_cast<SheetWindow *>(registry.window(window));
         QVERIFY(sheet);
@@ -82,7 +81,7 @@ private slots:
 
     void printSendsOnePagePerPress()
     {
-        WindowRegistry registry;
+        ProgramRegistry registry(fake);
         registry.show(WindowId::Frmdoll);
         auto *sheet = qobject_cast<SheetWindow *>(registry.window(WindowId::Frmdoll));
         QVERIFY(pressPrint(sheet).isEmpty());
@@ -109,7 +108,7 @@ private slots:
         QFETCH(WindowId, window);
         QFETCH(QString, failAt);
         QFETCH(int, icon);
-        WindowRegistry registry;
+        ProgramRegistry registry(fake);
         registry.show(window);
         auto *sheet = qobject_cast<SheetWindow *>(registry.window(window));
         printer.failAt = failAt;
@@ -128,7 +127,7 @@ private slots:
     // A page painted before a failure is thrown away, so the next press prints one page.
     void aFailureLeavesNothingForTheNextPress()
     {
-        WindowRegistry registry;
+        ProgramRegistry registry(fake);
         registry.show(WindowId::Frmbyscloth);
         auto *sheet = qobject_cast<SheetWindow *>(registry.window(WindowId::Frmbyscloth));
         printer.failAt = "endDocument";
@@ -138,6 +137,60 @@ private slots:
         QCOMPARE(printer.documentsEnded, 1); // the failed end sent nothing
         QCOMPARE(printer.pagesPrinted, 1);
         QCOMPARE(printer.lastDocumentPaints, 1); // the failed press's picture did not come along
+    }
+
+    // A printer that never answers: the windows go on painting, presses go nowhere, one
+    // message comes once the wait is over, and nothing prints when the printer wakes up. A
+    // press while it still hangs fails at once, without a second document.
+    void aHungPrinterNeverFreezesTheProgram()
+    {
+        using namespace std::chrono_literals;
+        ProgramRegistry registry(fake, 500ms);
+        registry.show(WindowId::Frmdoll);
+        auto *sheet = qobject_cast<SheetWindow *>(registry.window(WindowId::Frmdoll));
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        auto *drawing = sheet->findChild<SheetPicture *>("Imgdoll");
+        printer.hangAt = "endDocument";
+
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                paints += event->type() == QEvent::Paint;
+                return false;
+            }
+        } counter;
+        drawing->installEventFilter(&counter);
+        bool backPressed = false;
+        QTimer::singleShot(150, sheet, [&] {
+            drawing->update();
+            backPressed = true;
+            clickButton(sheet, "Cmdback"); // set aside while the print is pending
+        });
+
+        QElapsedTimer clock;
+        clock.start();
+        const QList<MessageSeen> seen = pressPrint(sheet);
+        QVERIFY(clock.elapsed() >= 500);
+        QVERIFY(clock.elapsed() < 3000);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.front().text, QStringLiteral("No printer present make sure printer is online and try again"));
+        QVERIFY(backPressed);
+        QVERIFY(counter.paints > 0);
+        QVERIFY(sheet->isVisible());
+        QVERIFY(!registry.isBuilt(WindowId::Frmstart) || !registry.window(WindowId::Frmstart)->isVisible());
+
+        QCOMPARE(pressPrint(sheet).size(), 1); // still hung: no second document
+        QCOMPARE(printer.calls.count("setOrientation"), 1);
+
+        printer.release();
+        QTRY_COMPARE(printer.runsEnded.load(), 1);
+        QCOMPARE(printer.pagesPrinted, 0);
+        QCOMPARE(printer.cancels, 1);
+
+        printer.hangAt.clear();
+        QVERIFY(pressPrint(sheet).isEmpty()); // and the printer is usable again
+        QCOMPARE(printer.pagesPrinted, 1);
     }
 };
 

@@ -1,9 +1,9 @@
 // What each window looks like and offers: window-level properties, the start menu's
 // picture buttons, the command buttons and the help window.
 
-#include "controls.h"
-#include "helpwindow.h"
-#include "startmenu.h"
+#include "app/controls.h"
+#include "app/helpwindow.h"
+#include "app/startmenu.h"
 #include "support.h"
 
 #include <QApplication>
@@ -66,7 +66,8 @@ private slots:
     {
         QFETCH(int, row);
         const Expected &e = expectedWindows[row];
-        const std::unique_ptr<ProgramWindow> window = buildWindow(e.id);
+        PrintService printing(noPrinter);
+        const std::unique_ptr<ProgramWindow> window = buildProgramWindow(e.id, printing);
 
         QCOMPARE(window->objectName(), QString::fromLatin1(windowDefinition(e.id).name));
         QCOMPARE(window->windowTitle(), QString::fromLatin1(e.caption));
@@ -126,7 +127,8 @@ private slots:
         QFETCH(int, pixelSize);
         QFETCH(bool, bold);
 
-        const std::unique_ptr<ProgramWindow> w = buildWindow(window);
+        PrintService printing(noPrinter);
+        const std::unique_ptr<ProgramWindow> w = buildProgramWindow(window, printing);
         auto *b = w->findChild<QPushButton *>(name);
         QVERIFY(b);
         QCOMPARE(b->geometry(), rect);
@@ -213,7 +215,7 @@ private slots:
 
     void helpTextsAreExactAndLoadedOnce()
     {
-        WindowRegistry registry;
+        ProgramRegistry registry;
         registry.show(WindowId::Frmstart);
         clickButton(registry.window(WindowId::Frmstart), "Image1");
         auto *help = qobject_cast<HelpWindow *>(registry.window(WindowId::Frmhelpdoll));
@@ -265,7 +267,7 @@ private slots:
     void helpWindowGoesBackWithTheKeyboard()
     {
         QFETCH(int, key);
-        WindowRegistry registry;
+        ProgramRegistry registry;
         registry.show(WindowId::Frmstart);
         clickButton(registry.window(WindowId::Frmstart), "Image1");
         ProgramWindow *help = registry.window(WindowId::Frmhelpdoll);

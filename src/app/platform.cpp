@@ -1,4 +1,4 @@
-#include "windowregistry.h"
+#include "platform.h"
 
 #include <QGuiApplication>
 

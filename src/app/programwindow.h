@@ -18,7 +18,7 @@ public:
     explicit ProgramWindow(const WindowDefinition &definition);
 
     const WindowDefinition &definition() const { return definition_; }
-    WindowId id() const { return definition_.id; }
+    WindowId id() const { return definition_.window; }
 
     // Runs once, right after the window is built and before it is first shown.
     virtual void formLoad() {}

@@ -14,7 +14,7 @@ namespace {
 using W = WindowId;
 using P = Placement;
 
-// One row per window, in WindowId order.
+// One row per window.
 constexpr WindowDefinition definitions[windowCount] = {
     {W::Frmstart, "Frmstart", "Dressing up dolls", buttonFace(), ":/pictures/menu-background.jpg",
      {0, -840, 11880, 9000}, P::CentreScreen, true, false, false, true},
@@ -38,21 +38,11 @@ constexpr WindowDefinition definitions[windowCount] = {
      {60, 345, 11880, 6420}, P::SystemDefault, false, true, true, true},
 };
 
-constexpr bool rowsInOrder()
-{
-    for (int i = 0; i < windowCount; ++i) {
-        if (indexOf(definitions[i].id) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(rowsInOrder(), "window definitions must be listed in WindowId order");
-
 } // namespace
 
 const WindowDefinition &windowDefinition(WindowId id)
 {
-    return definitions[indexOf(id)];
+    return rowOf(definitions, id);
 }
 
 QColor platformSystemColour(int index)

@@ -34,7 +34,7 @@ enum class Placement { CentreScreen, Stored, SystemDefault };
 
 // The window-level properties of one window.
 struct WindowDefinition {
-    WindowId id;
+    WindowId window;
     const char *name;        // the window's identifier, also its object name
     const char *caption;     // the title, exactly
     ColourSpec background;

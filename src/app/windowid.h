@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QtGlobal>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace dolls {
@@ -28,5 +30,18 @@ inline constexpr std::array<WindowId, windowCount> allWindows{
 };
 
 constexpr int indexOf(WindowId id) { return static_cast<int>(id); }
+
+// The row that belongs to a window in a table of rows keyed by their `window`: the one way
+// every such table (windows, boards, sheets) is looked up. A window the table does not hold
+// is a fault of the program, and stops it.
+template <typename Row, std::size_t N>
+constexpr const Row &rowOf(const Row (&rows)[N], WindowId window)
+{
+    for (const Row &row : rows) {
+        if (row.window == window)
+            return row;
+    }
+    qFatal("no table row for window %d", indexOf(window));
+}
 
 } // namespace dolls

@@ -1,5 +1,6 @@
 #include "windowregistry.h"
 
+#include "platform.h"
 #include "programwindow.h"
 
 #include <QAbstractButton>
@@ -9,9 +10,9 @@
 
 namespace dolls {
 
-WindowRegistry::WindowRegistry(Factory factory)
-    : factory_(factory ? std::move(factory) : Factory(buildWindow))
+WindowRegistry::WindowRegistry(Factory factory) : factory_(std::move(factory))
 {
+    Q_ASSERT(factory_);
 }
 
 WindowRegistry::~WindowRegistry() = default;

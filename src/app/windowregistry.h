@@ -21,7 +21,8 @@ class WindowRegistry : public QObject
 public:
     using Factory = std::function<std::unique_ptr<ProgramWindow>(WindowId)>;
 
-    explicit WindowRegistry(Factory factory = {});
+    // The factory builds each window from its definition, the first time it is named.
+    explicit WindowRegistry(Factory factory);
     ~WindowRegistry() override;
 
     void show(WindowId id);
@@ -46,12 +47,5 @@ private:
     std::array<std::unique_ptr<ProgramWindow>, windowCount> slots_;
     std::array<bool, windowCount> shownBefore_{};
 };
-
-// Builds each window from its definition.
-std::unique_ptr<ProgramWindow> buildWindow(WindowId id);
-
-// True where something manages top-level windows (and so carries out a request to
-// maximise); a bare X server has nothing that would.
-bool hasWindowManager();
 
 } // namespace dolls

@@ -119,17 +119,8 @@ void BoardWindow::mouseDoubleClickEvent(QMouseEvent *event)
 
 const BoardDefinition &boardDefinition(WindowId id)
 {
-    switch (id) {
-    case WindowId::Frmpinkboy:
-        return pinkBoyBoard();
-    case WindowId::Frmbgirl:
-        return brownGirlBoard();
-    case WindowId::Frmpgirl:
-        return pinkGirlBoard();
-    default:
-        Q_ASSERT(id == WindowId::Frmbboy);
-        return brownBoyBoard();
-    }
+    static const BoardDefinition boards[] = {brownBoyBoard(), pinkBoyBoard(), brownGirlBoard(), pinkGirlBoard()};
+    return rowOf(boards, id);
 }
 
 } // namespace dolls

@@ -1,13 +1,18 @@
-// The default printer on Qt Print Support, over CUPS.
+// The system's printer on Qt Print Support, over CUPS. This code is a module of its own,
+// opened on the first PRINT, so that starting the program loads neither of them.
 
-#include "printer.h"
+#include "cupsprinter.h"
+
+#include "app/application.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <atomic>
 #include <cups/cups.h>
+#include <ctime>
 #include <memory>
 
 namespace dolls {
@@ -66,6 +71,33 @@ void checkDestination(const QString &name)
         throw PrintError("the printer is stopped");
 }
 
+// Sends a job request (Release-Job or Cancel-Job) for one job; true when the scheduler
+// carried it out.
+bool jobRequest(ipp_op_t operation, int job)
+{
+    ipp_t *request = ippNewRequest(operation);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d", job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/"));
+    return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+}
+
+// Our newest job on the destination that is held and was made since `since`, or 0.
+int heldJob(const QString &destination, std::time_t since)
+{
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, destination.toUtf8().constData(), 1, CUPS_WHICHJOBS_ACTIVE);
+    int newest = 0;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].state == IPP_JSTATE_HELD && jobs[i].creation_time >= since && jobs[i].id > newest)
+            newest = jobs[i].id;
+    }
+    cupsFreeJobs(count, jobs);
+    return newest;
+}
+
 class CupsPrinter : public Printer
 {
 public:
@@ -118,18 +150,31 @@ public:
             throw PrintError("the printer failed while printing");
     }
 
+    // The job goes to the scheduler held, and is let go only once it is there whole and the
+    // press still waits for it; an abandoned press's job is cancelled instead.
     void endDocument() override
     {
         std::unique_ptr<QPainter> painter = std::move(painter_);
         std::unique_ptr<QPrinter> printer = std::move(printer_);
         if (!printer)
             throw PrintError("no document to end");
+        checkAbandoned();
         if (painter && !painter->end())
             throw PrintError("the document could not be finished");
         if (printer->printerState() == QPrinter::Error)
             throw PrintError("the printer failed the document");
-        if (painter && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        if (!painter)
+            return;
+        if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
             throw PrintError(std::string("the printer refused the job: ") + cupsLastErrorString());
+        const int job = heldJob(printer->printerName(), started_);
+        if (job == 0)
+            throw PrintError("the printer lost the job");
+        if (abandoned_ || !jobRequest(IPP_OP_RELEASE_JOB, job)) {
+            const std::string why = abandoned_ ? "nobody waits for the page any more" : cupsLastErrorString();
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, printer->printerName().toUtf8().constData(), job, 0);
+            throw PrintError("the job was cancelled: " + why);
+        }
     }
 
     void cancelDocument() override
@@ -140,17 +185,23 @@ public:
         printer_.reset();
     }
 
+    void abandon() override { abandoned_ = true; }
+
 private:
     // The printer of the document being made, set up for the destination on first use.
     QPrinter &document()
     {
         if (printer_)
             return *printer_;
+        abandoned_ = false; // a new document
+        started_ = std::time(nullptr) - 1;
         const QString name = destinationName();
         const QPrinterInfo info = name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(name);
+        checkAbandoned();
         if (info.isNull())
             throw PrintError("no printer");
         checkDestination(info.printerName());
+        checkAbandoned();
         auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         printer->setColorMode(QPrinter::Color);
         printer->setFullPage(true); // the printable area is ours to keep, from the destination's margins
@@ -164,7 +215,10 @@ private:
         // The page is laid out already: CUPS must not shrink it again to its margins.
         // (Qt's CUPS engine takes job options under this property key.)
         const auto cupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-        printer->printEngine()->setProperty(cupsOptions, QStringList{QStringLiteral("print-scaling"), QStringLiteral("none")});
+        // It waits, held, until it has reached the scheduler whole (see endDocument).
+        printer->printEngine()->setProperty(cupsOptions, QStringList{QStringLiteral("print-scaling"), QStringLiteral("none"),
+                                                                     QStringLiteral("job-hold-until"), QStringLiteral("indefinite")});
+        printer->setDocName(QString::fromLatin1(programName));
         if (!printer->isValid())
             throw PrintError("the printer is not usable");
         printer_ = std::move(printer);
@@ -186,6 +240,12 @@ private:
         printable_ = layout.fullRect(QPageLayout::Point).marginsRemoved(layout.margins(QPageLayout::Point));
     }
 
+    void checkAbandoned() const
+    {
+        if (abandoned_)
+            throw PrintError("nobody waits for the page any more");
+    }
+
     float convert(float length, std::int16_t from, std::int16_t to)
     {
         const int dpi = document().resolution();
@@ -199,21 +259,21 @@ private:
     QRectF printable_; // of the current page, in points from the paper's top-left corner
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    std::atomic<bool> abandoned_ = false;
+    std::time_t started_ = 0;
 };
-
-Printer *chosen = nullptr;
 
 } // namespace
 
-Printer &defaultPrinter()
+Printer &cupsPrinter()
 {
     static CupsPrinter system;
-    return chosen ? *chosen : system;
-}
-
-void useDefaultPrinter(Printer *printer)
-{
-    chosen = printer;
+    return system;
 }
 
 } // namespace dolls
+
+extern "C" Q_DECL_EXPORT dolls::Printer *dolls_open_printer()
+{
+    return &dolls::cupsPrinter();
+}

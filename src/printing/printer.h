@@ -63,13 +63,11 @@ public:
     virtual void endDocument() = 0;
     // Throws away whatever the open document holds, if there is one.
     virtual void cancelDocument() = 0;
+    // Called from another thread when nobody waits for the document any more: from then on
+    // nothing of it may print, and whatever of it was already handed over is cancelled. The
+    // facilities still running fail as soon as they return.
+    virtual void abandon() = 0;
 };
-
-// The application-wide default printer. It keeps the orientation it was last given.
-Printer &defaultPrinter();
-
-// Makes `printer` the application-wide printer from now on (nullptr: the real one again).
-void useDefaultPrinter(Printer *printer);
 
 // Puts the picture on the current page of the printer, turned to its shape and as large as
 // the printable area allows, at the area's top-left corner. Throws PrintError.

@@ -44,15 +44,11 @@ const SheetDefinition sheets[] = {
 
 const SheetDefinition &sheetDefinition(WindowId id)
 {
-    for (const SheetDefinition &sheet : sheets) {
-        if (sheet.window == id)
-            return sheet;
-    }
-    Q_UNREACHABLE();
+    return rowOf(sheets, id);
 }
 
-SheetWindow::SheetWindow(const SheetDefinition &sheet)
-    : ProgramWindow(windowDefinition(sheet.window)), sheet_(sheet)
+SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
+    : ProgramWindow(windowDefinition(sheet.window)), sheet_(sheet), printing_(printing)
 {
     QImage image(QString::fromLatin1(sheet.picture.picture));
     image.convertTo(QImage::Format_RGB32); // as the screen and the printer both draw it fastest
@@ -82,17 +78,13 @@ void SheetPicture::paintEvent(QPaintEvent *)
 
 void SheetWindow::Cmdprint_Click()
 {
-    Printer &printer = defaultPrinter();
-    try {
-        PrintPictureToFitPage(printer, picture_);
-        printer.endDocument();
-    } catch (const std::exception &failure) {
-        qWarning("printing failed: %s", failure.what());
-        // Whatever the failed press left in the printer goes, so the next press prints
-        // exactly its own page.
-        printer.cancelDocument();
+    if (pressPending_)
+        return;
+    pressPending_ = true;
+    const bool printed = printing_.print(picture_);
+    pressPending_ = false;
+    if (!printed)
         showNoPrinterMessage();
-    }
 }
 
 void SheetWindow::showNoPrinterMessage()

@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/programwindow.h"
 #include "printer.h"
+#include "printservice.h"
 
 #include <QString>
 #include <vector>
@@ -54,20 +55,22 @@ class SheetWindow : public ProgramWindow
 {
     Q_OBJECT
 public:
-    explicit SheetWindow(const SheetDefinition &sheet);
+    SheetWindow(const SheetDefinition &sheet, PrintService &printing);
 
-    const SheetDefinition &sheet() const { return sheet_; }
     const PrintPicture &picture() const { return picture_; }
 
-    // PRINT: the drawing to the default printer, fitted to the page; any failure is
-    // reported in a message box and leaves nothing behind in the printer.
+    // PRINT: the drawing to the printer, fitted to the page; any failure (or a printer that
+    // does not answer in time) is reported in a message box and leaves nothing behind in the
+    // printer. The windows go on painting meanwhile; presses made while it prints are ignored.
     void Cmdprint_Click();
 
 private:
     void showNoPrinterMessage();
 
     const SheetDefinition &sheet_;
+    PrintService &printing_;
     PrintPicture picture_;
+    bool pressPending_ = false;
 };
 
 } // namespace dolls

@@ -1,12 +1,13 @@
+#include "program.h"
+
+#include "app/helpwindow.h"
+#include "app/startmenu.h"
 #include "boards/boardwindow.h"
-#include "helpwindow.h"
 #include "printing/sheetwindow.h"
-#include "startmenu.h"
-#include "windowregistry.h"
 
 namespace dolls {
 
-std::unique_ptr<ProgramWindow> buildWindow(WindowId id)
+std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &printing)
 {
     switch (id) {
     case WindowId::Frmstart:
@@ -20,7 +21,7 @@ std::unique_ptr<ProgramWindow> buildWindow(WindowId id)
     case WindowId::Frmbyscloth:
     case WindowId::Frmglscloth:
     case WindowId::Frmmore:
-        return std::make_unique<SheetWindow>(sheetDefinition(id));
+        return std::make_unique<SheetWindow>(sheetDefinition(id), printing);
     case WindowId::Frmhelpdoll:
         return std::make_unique<HelpWindow>();
     }

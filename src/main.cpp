@@ -1,0 +1,16 @@
+#include "app/application.h"
+#include "printing/printermodule.h"
+#include "program.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    dolls::setUpApplication();
+
+    dolls::PrintService printing(dolls::systemPrinter());
+    dolls::WindowRegistry registry([&printing](dolls::WindowId id) { return dolls::buildProgramWindow(id, printing); });
+    registry.show(dolls::WindowId::Frmstart);
+    return QApplication::exec();
+}
