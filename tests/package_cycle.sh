@@ -48,8 +48,11 @@ DEBIAN_FRONTEND=noninteractive apt-get purge -y "$package"
 left=0
 for path in "${owned[@]}"; do
     [ -e "$path" ] || continue
-    # A folder the package shared with others stays, as long as another package owns it.
-    if [ -d "$path" ] && dpkg-query -S "$path" >/dev/null 2>&1; then continue; fi
+    # A folder the package shared stays while it holds others' files or another package
+    # owns it; an empty folder nobody owns would be the package's own leftover.
+    if [ -d "$path" ] && { [ -n "$(ls -A "$path")" ] || dpkg-query -S "$path" >/dev/null 2>&1; }; then
+        continue
+    fi
     echo "left behind: $path" >&2; left=1
 done
 [ "$left" = 0 ] || fail "purge left files behind"
