@@ -3,7 +3,7 @@
 
 build_packages="cmake g++ make pkg-config qt6-base-dev libxcb1-dev libcups2-dev fonts-urw-base35 fonts-comic-neue"
 test_packages="libbenchmark-dev xvfb xdotool desktop-file-utils appstream binutils dpkg-dev cups-daemon cups-client cups-filters poppler-utils"
-package_packages="debhelper dpkg-dev lintian appstream desktop-file-utils xvfb xdotool imagemagick"
+package_packages="debhelper dpkg-dev lintian appstream desktop-file-utils xvfb xdotool x11-utils imagemagick"
 
 ensure_packages() {
     local wanted="$*" missing=""

@@ -8,7 +8,7 @@ deb=$(realpath "$1")
 shot=${2:-$(mktemp --suffix=.png)}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ "$(id -u)" = 0 ] || fail "installing and purging a package needs root"
-for tool in Xvfb xdotool import; do command -v $tool >/dev/null || fail "$tool is not installed"; done
+for tool in Xvfb xdotool xprop import; do command -v $tool >/dev/null || fail "$tool is not installed"; done
 package=$(dpkg-deb -f "$deb" Package)
 dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
     && fail "$package is installed already; purge it first so the cycle starts clean"
@@ -32,12 +32,17 @@ trap stop EXIT
 DISPLAY=:$display sh -c "exec $exec_line" &
 app=$!
 name=$(sed -n 's/^Name=//p' "$desktop")
+window=
 for _ in $(seq 100); do
-    DISPLAY=:$display xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1 && break
+    window=$(DISPLAY=:$display xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
     kill -0 "$app" 2>/dev/null || fail "the program ended before it showed a window"
     sleep 0.1
 done
-DISPLAY=:$display xdotool search --onlyvisible --name "^$name\$" >/dev/null || fail "no window named '$name' appeared"
+[ -n "$window" ] || fail "no window named '$name' appeared"
+# On X11 a desktop finds the entry of a running window by its class.
+class=$(DISPLAY=:$display xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+[ "$class" = "$(sed -n 's/^StartupWMClass=//p' "$desktop")" ] || fail "the window's class '$class' is not the entry's StartupWMClass"
 sleep 0.5
 DISPLAY=:$display import -window root "$shot"
 echo "the window '$name' is up; screenshot: $shot"
