@@ -13,7 +13,7 @@ void setUpApplication()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setDesktopFileName(QStringLiteral("dressing-up-dolls"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.dressingupdolls.DressingUpDolls"));
 
     // A Helvetica-like bold sans for "NewZurica", a rounded friendly face for "Olive MN".
     QFont::insertSubstitutions(QStringLiteral("NewZurica"),
