@@ -134,9 +134,13 @@ def shoulders(scene, top_index, neck_at):
     band = range(max(0, neck_y - 8), min(scene.height, neck_y + 15))
     columns = list(range(max(0, neck_left - 40), neck_left - 2))
     columns += list(range(neck_right + 3, min(scene.width, neck_right + 41)))
+    edges = {x: next((y for y in band if garment[y, x]), None) for x in columns}
     for x in columns:
-        edge = next((y for y in band if garment[y, x]), None)
+        edge = edges[x]
         if edge is None:
+            continue
+        # the side of a strap or an armhole, steep beside its neighbours, is not a shoulder line
+        if any(edges.get(n) is None or abs(edges[n] - edge) > 3 for n in (x - 1, x + 1)):
             continue
         run, y = 0, edge - 1
         while y >= ceiling and seen[y, x] == SKIN:
