@@ -173,8 +173,14 @@ def beside(scene, over_index, under, central=False, skip_top=4):
         return 0
     own = scene.full(under) if central else None
     middle = int(np.median(np.nonzero(scene.skin)[1]))
+    first = rows[0] + skip_top
+    if under == SKIN:
+        # the ankle rises out of a shoe's opening by design: start where the foot is, the
+        # first row nearly as wide as the widest
+        widths = cover.sum(axis=1)
+        first = max(first, int(np.argmax(widths >= 0.8 * widths.max())))
     worst = 0
-    for y in range(rows[0] + skip_top, rows[-1] + 1):
+    for y in range(first, rows[-1] + 1):
         line, vis = cover[y], seen[y]
         xs = np.nonzero(line)[0]
         if not len(xs):
