@@ -327,7 +327,10 @@ def compose(size, layers):
             canvas.alpha_composite(Image.new("RGBA", size, layer[1]))
         elif kind == "svg":
             text = source_text(layer[1], layer[2])
-            canvas.alpha_composite(reduce(render(text, w * SUPERSAMPLE, h * SUPERSAMPLE), size))
+            if 'shape-rendering="crispEdges"' in text:  # pixel art (the icon): every pixel as drawn
+                canvas.alpha_composite(render(text, w, h))
+            else:
+                canvas.alpha_composite(reduce(render(text, w * SUPERSAMPLE, h * SUPERSAMPLE), size))
         elif kind == "place":
             _, path, crop, box, align, subst = layer
             text = source_text(path, subst)

@@ -48,6 +48,28 @@ def picture(row, from_source):
     return img
 
 
+def compose(board, wear, wardrobe=False, from_source=False):
+    """The board as the program draws it: a list of (row, picture, (x, y)), bottom layer
+    first, for the worn items at their put-on rectangles and, with `wardrobe`, every other
+    item at its start rectangle; and the background picture."""
+    rows, (ux, uy) = read_board(board)
+    unknown = set(wear) - {r["item"] for r in rows}
+    if unknown:
+        raise SystemExit("no such item: " + ", ".join(sorted(unknown)))
+    placed = []
+    for row in reversed(rows):  # layer 1 first
+        if row["item"] in wear:
+            x, y, w, h = pixels(row["put_on"], ux, uy)
+        elif wardrobe:
+            x, y, w, h = pixels(row["start"])
+        else:
+            continue
+        img = picture(row, from_source).resize((max(1, w), max(1, h)), Image.LANCZOS)
+        placed.append((row, img, (x, y)))
+    background = Image.open(os.path.join(bake.OUT, BACKGROUND[board])).convert("RGBA")
+    return placed, background
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("board", choices=sorted(BACKGROUND))
@@ -58,21 +80,11 @@ def main():
     parser.add_argument("-o", "--output", required=True)
     args = parser.parse_args()
 
-    rows, (ux, uy) = read_board(args.board)
+    rows, _ = read_board(args.board)
     wear = {r["item"] for r in rows} if args.wear == "all" else set(filter(None, args.wear.split(",")))
-    unknown = wear - {r["item"] for r in rows}
-    if unknown:
-        raise SystemExit("no such item: " + ", ".join(sorted(unknown)))
-    canvas = Image.open(os.path.join(bake.OUT, BACKGROUND[args.board])).convert("RGBA")
-    for row in reversed(rows):  # layer 1 first
-        if row["item"] in wear:
-            x, y, w, h = pixels(row["put_on"], ux, uy)
-        elif args.wardrobe:
-            x, y, w, h = pixels(row["start"])
-        else:
-            continue
-        img = picture(row, args.source).resize((max(1, w), max(1, h)), Image.LANCZOS)
-        canvas.alpha_composite(img, (x, y))
+    placed, canvas = compose(args.board, wear, args.wardrobe, args.source)
+    for _, img, at in placed:
+        canvas.alpha_composite(img, at)
     if args.zoom > 1:
         canvas = canvas.resize((canvas.width * args.zoom, canvas.height * args.zoom), Image.NEAREST)
     canvas.convert("RGB").save(args.output)
