@@ -61,12 +61,11 @@ QMap<QString, QString> allTexts()
     return texts;
 }
 
-// The pictures whose words are painted in; the others have no words to translate.
+// The menu's pictures with painted words; the others have no words to translate.
 const char *const picturesWithWords[] = {
     ":/pictures/menu-background.jpg",
     ":/pictures/button-help.jpg",
     ":/pictures/button-goodbye.jpg",
-    ":/pictures/sheet-girls-clothes.jpg",
 };
 
 } // namespace
