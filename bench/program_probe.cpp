@@ -5,10 +5,12 @@
 #include "firstpaint.h"
 
 #include "application.h"
+#include "language.h"
 #include "programwindow.h"
 #include "windowregistry.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +23,7 @@ int main(int argc, char *argv[])
     const bool board = argc > 2 && std::strcmp(argv[1], "--board") == 0;
     const auto boardId = board ? dolls::allWindows[std::clamp(std::atoi(argv[2]), 1, 4)] : dolls::WindowId::Frmbboy;
     dolls::setUpApplication();
+    dolls::useLanguage(dolls::translationFor(QLocale::system().uiLanguages()));
     dolls::WindowRegistry registry;
     registry.show(dolls::WindowId::Frmstart);
     FirstPaint probe(registry.window(dolls::WindowId::Frmstart), [&] {
