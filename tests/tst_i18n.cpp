@@ -86,7 +86,8 @@ private slots:
         QTest::newRow("underscores as in LANGUAGE") << QStringList{"de_DE"} << "de";
         QTest::newRow("another country, same language") << QStringList{"de-AT"} << "de";
         QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
-        QTest::newRow("Portuguese of Portugal has no translation") << QStringList{"pt-PT"} << "";
+        QTest::newRow("Portuguese of Portugal reads Brazilian") << QStringList{"pt-PT"} << "pt_BR";
+        QTest::newRow("Portuguese without a country") << QStringList{"pt"} << "pt_BR";
         QTest::newRow("first translated language wins") << QStringList{"ja-JP", "es-MX", "it"} << "es";
         QTest::newRow("English first stays English") << QStringList{"en-GB", "fr-FR"} << "";
         QTest::newRow("nothing translated") << QStringList{"ja-JP", "ko"} << "";

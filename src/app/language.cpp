@@ -50,13 +50,18 @@ QString translationFor(const QStringList &uiLanguages)
         const QString base = wanted.section(QLatin1Char('_'), 0, 0).toLower();
         if (base == QLatin1String("en"))
             return {};
-        // "pt_BR" has its own translation; other languages go by their base ("de_AT": "de").
+        // "pt_BR" has its own translation; other languages go by their base ("de_AT": "de"),
+        // and a child in Portugal reads the Brazilian words rather than English ones.
         const QStringList parts = wanted.split(QLatin1Char('_'));
         const QString withCountry = parts.size() > 1 ? base + QLatin1Char('_') + parts.last().toUpper() : base;
         if (isTranslated(withCountry))
             return withCountry;
         if (isTranslated(base))
             return base;
+        for (const char *code : translatedLanguages) {
+            if (QString::fromLatin1(code).section(QLatin1Char('_'), 0, 0) == base)
+                return QString::fromLatin1(code);
+        }
     }
     return {};
 }

@@ -11,7 +11,8 @@ inline constexpr const char *translatedLanguages[] = {"de", "es", "fr", "it", "n
 
 // Which translation serves a user who reads the given languages, in order of preference
 // (as QLocale::uiLanguages() lists them, "fr-FR" or "fr_FR"): the first one translated,
-// or none (English) when English or nothing translated comes first.
+// in another country's version where need be, or none (English) when English or
+// nothing translated comes first.
 QString translationFor(const QStringList &uiLanguages);
 
 // Makes `language` (one of translatedLanguages, or empty for English) the language of
