@@ -176,9 +176,17 @@ private slots:
         StartMenu menu;
         const QString help = localPicture(":/pictures/button-help.jpg");
         QCOMPARE(menu.findChild<PictureButton *>("Image1")->picture().toImage(), QPixmap(help).toImage());
+        // Along a line through the boys' heading, the menu draws the language's picture.
         menu.resize(800, 600);
-        QCOMPARE(menu.grab().toImage().convertToFormat(QImage::Format_RGB32).pixel(260, 185),
-                 QImage(localPicture(":/pictures/menu-background.jpg")).convertToFormat(QImage::Format_RGB32).pixel(260, 185));
+        const QImage shown = menu.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage local = QImage(localPicture(":/pictures/menu-background.jpg")).convertToFormat(QImage::Format_RGB32);
+        const QImage english = QImage(":/pictures/menu-background.jpg").convertToFormat(QImage::Format_RGB32);
+        int otherThanEnglish = 0;
+        for (int x = 150; x < 370; ++x) {
+            QCOMPARE(shown.pixel(x, 185), local.pixel(x, 185));
+            otherThanEnglish += local.pixel(x, 185) != english.pixel(x, 185);
+        }
+        QVERIFY(otherThanEnglish > 0);
     }
 };
 
