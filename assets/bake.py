@@ -324,7 +324,7 @@ def lay_out(path, key, words):
 
     size, scale = spec.size, 1.0
     placed = [(x, middle + (i - (len(lines) - 1) / 2) * step, t) for i, t in enumerate(lines)]
-    for attempt in range(4):
+    for _ in range(4):  # the size that fits, found in a step or two
         boxes = measure(size, placed)
         widest = max(b[2] - b[0] for b in boxes)
         tall = boxes[-1][3] - boxes[0][1]
@@ -334,6 +334,8 @@ def lay_out(path, key, words):
         size *= fit * 0.98
         scale *= fit * 0.98
         placed = [(x, middle + (i - (len(lines) - 1) / 2) * step * scale, t) for i, t in enumerate(lines)]
+    else:
+        boxes = measure(size, placed)
     # centre every line across, and the block up and down, on the English words
     sx = x_scale(path, key)
     top, bottom = boxes[0][1], boxes[-1][3]
