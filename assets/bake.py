@@ -67,6 +67,11 @@ def board(name):
     return [fill(field), svg(path)]
 
 
+def menu_svg(path, language):
+    """A menu source rendered to the whole canvas with its painted words in `language`."""
+    return ("painted", path, language)
+
+
 def tile(colour, w, h):
     return svg("menu/tile.svg", colour=colour, width=str(w), height=str(h))
 
@@ -91,7 +96,7 @@ def dolls_sheet():
 
 PICTURES = [
     # start menu
-    ("menu-background.jpg", "jpeg", (800, 600), [svg("menu/background.svg")]),
+    ("menu-background.jpg", "jpeg", (800, 600), [menu_svg("menu/background.svg", "en")]),
     ("button-brown-boy.jpg", "jpeg", (64, 118),
      [tile("#FBF3B0", 64, 118), doll("brown-boy", (6, 5, 52, 108))]),
     ("button-pink-boy.jpg", "jpeg", (58, 115),
@@ -109,8 +114,8 @@ PICTURES = [
       doll("brown-boy", (103, 20, 50, 118)),
       doll("pink-boy", (152, 20, 50, 118))]),
     ("button-more-clothes.jpg", "jpeg", (163, 114), [svg("menu/more-clothes.svg")]),
-    ("button-help.jpg", "jpeg", (72, 36), [svg("menu/help.svg")]),
-    ("button-goodbye.jpg", "jpeg", (100, 102), [svg("menu/goodbye.svg")]),
+    ("button-help.jpg", "jpeg", (72, 36), [menu_svg("menu/help.svg", "en")]),
+    ("button-goodbye.jpg", "jpeg", (100, 102), [menu_svg("menu/goodbye.svg", "en")]),
     # the shared window icon, and its copies for the desktop menu
     ("icon.ico", "ico", (32, 32), [svg("icon/icon.svg")]),
     ("icon-32.png", "png", (32, 32), [svg("icon/icon.svg")]),
@@ -162,6 +167,218 @@ def garment_pictures():
             for picture, size in sorted(sizes.items())]
 
 
+
+
+# --- painted words ----------------------------------------------------------------------
+# The words painted into the pictures come from the program's translations
+# (translations/dolls_<language>.ts, context "Pictures"), so that the pictures and the
+# windows say the same. A picture with words is baked once more for every language whose
+# words differ from the English, into assets/baked/<language>/, with the English name.
+
+TRANSLATIONS = os.path.join(os.path.dirname(HERE), "translations")
+
+
+def languages():
+    """The translated languages, as their .ts files name them ("fr", "pt_BR")."""
+    return sorted(re.match(r"dolls_(.+)\.ts$", name).group(1) for name in os.listdir(TRANSLATIONS)
+                  if re.match(r"dolls_(.+)\.ts$", name))
+
+
+_translations = {}
+
+
+def picture_words(language):
+    """{English words: the same words in `language`} for every painted text."""
+    if language not in _translations:
+        import xml.etree.ElementTree as ET
+        table = {}
+        root = ET.parse(os.path.join(TRANSLATIONS, "dolls_%s.ts" % language)).getroot()
+        for context in root.iter("context"):
+            if context.findtext("name") != "Pictures":
+                continue
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation is not None and translation.text and translation.get("type") not in ("unfinished", "obsolete", "vanished"):
+                    table[message.findtext("source")] = translation.text
+        _translations[language] = table
+    return _translations[language]
+
+
+def painted(words, language):
+    """`words`, as the English pictures paint them (line breaks as "\n"), in `language`:
+    "en" or a language without their translation gives them unchanged. The one place
+    where a picture asks for its words, e.g. painted("cut a slit", "fr")."""
+    if language == "en":
+        return words
+    return picture_words(language).get(words, words)
+
+
+class Words:
+    """One text of a source, written there as the placeholder {{key}}: its English
+    words, the x and y of each English line and the English font size (in the source's
+    units), and the room any language's words may take (x0, y0, x1, y1, in the same
+    units). `tspans`: the English lines are written as <tspan> elements, else the
+    placeholder is the bare word."""
+
+    def __init__(self, english, lines, size, room, tspans=True):
+        self.english, self.lines, self.size, self.room, self.tspans = english, lines, size, room, tspans
+
+
+WORDS = {
+    "menu/background.svg": {
+        "boy-dolls": Words("BOY DOLLS", [(175.00, 196.50)], 37.19, (142, 167, 373, 204)),
+        "girl-dolls": Words("GIRL DOLLS", [(430.00, 199.50)], 40.05, (402, 167, 634, 206)),
+        "boys-clothes": Words("PRINT A PAGE\nOF BOYS\nCLOTHES",
+                              [(196.00, 331.50), (196.50, 350.00), (194.00, 368.50)], 15.25, (122, 317, 288, 371)),
+        "girls-clothes": Words("PRINT A PAGE\nOF GIRLS\nCLOTHES",
+                               [(412.00, 333.50), (413.00, 352.00), (409.50, 370.50)], 15.24, (332, 317, 498, 380)),
+        "all-dolls": Words("PRINT ALL\nTHE\nDOLLS",
+                           [(616.50, 333.50), (616.50, 351.75), (613.50, 370.00)], 15.04, (530, 317, 698, 377)),
+        "more-clothes": Words("PRINT\nSOME MORE\nCLOTHES",
+                              [(188.50, 487.50), (189.50, 506.00), (186.50, 524.50)], 15.22, (116, 471, 280, 536)),
+    },
+    "menu/help.svg": {"help": Words("HELP", [(36.5, 26.2)], 20, (5, 5, 67, 31), tspans=False)},
+    "menu/goodbye.svg": {"goodbye": Words("GOODBYE!", [(50, 90.4)], 15.5, (9, 75, 91, 94.5), tspans=False)},
+}
+
+
+def xml_text(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def tspans(lines, size=None):
+    """The lines as the sources write them: one <tspan> a line, [(x, y, words)]."""
+    font = "" if size is None else ' font-size="%.2f"' % size
+    return "\n" + "".join('    <tspan x="%.2f" y="%.2f"%s>%s</tspan>\n' % (x, y, font, xml_text(t))
+                          for x, y, t in lines) + "  "
+
+
+def english_words(path):
+    return {key: tspans([(x, y, t) for (x, y), t in zip(w.lines, w.english.split("\n"))]) if w.tspans
+            else xml_text(w.english) for key, w in WORDS[path].items()}
+
+
+def ink(path, subst, key, content):
+    """Where `content` in place of {{key}} puts ink: an image of True where it does."""
+    text = source_text(path, dict(subst, **{key: ""}))
+    w, h = svg_size(text)
+    k = 1 if w >= 400 else SUPERSAMPLE  # small pictures are measured larger
+    size = (round(w * k), round(h * k))
+    empty = render(text, *size)
+    full = render(source_text(path, dict(subst, **{key: content})), *size)
+    from PIL import ImageChops
+    diff = ImageChops.difference(empty, full).convert("L").point(lambda v: 255 if v > 48 else 0)
+    return diff, k
+
+
+def ink_boxes(diff, k, baselines, size):
+    """The ink box of each line (x0, y0, x1, y1 in source units), by its baseline."""
+    px = diff.load()
+    w, h = diff.size
+    boxes = [None] * len(baselines)
+    for y in range(h):
+        row = [x for x in range(w) if px[x, y]]
+        if not row:
+            continue
+        sy = y / k
+        line = next((i for i, b in enumerate(baselines) if sy <= b + 0.3 * size), len(baselines) - 1)
+        box = boxes[line]
+        x0, x1 = row[0] / k, (row[-1] + 1) / k
+        boxes[line] = (x0, sy, x1, (y + 1) / k) if box is None else \
+            (min(box[0], x0), min(box[1], sy), max(box[2], x1), (y + 1) / k)
+    return boxes
+
+
+def x_scale(path, key):
+    """How much the text element's own transform narrows it (1 where it has none)."""
+    with open(os.path.join(SRC, path), encoding="utf-8") as f:
+        m = re.search(r'<text[^>]*transform="matrix\(([-\d.]+)[^>]*>\{\{%s\}\}' % re.escape(key), f.read())
+    return float(m.group(1)) if m else 1.0
+
+
+def lay_out(path, key, words):
+    """The placeholder's text for `words`: as large as the English, smaller where the
+    words need it to fit the room, and centred where the English words are."""
+    spec = WORDS[path][key]
+    subst = english_words(path)
+    lines = words.split("\n")
+    ys = [y for _, y in spec.lines]
+    step = (ys[-1] - ys[0]) / (len(ys) - 1) if len(ys) > 1 else spec.size * 1.2
+    middle = (ys[0] + ys[-1]) / 2
+    x = sum(x for x, _ in spec.lines) / len(spec.lines)
+
+    def text_for(size, placed):
+        if spec.tspans:
+            return tspans(placed, size)
+        (px, py, t), = placed
+        return '<tspan x="%.2f" y="%.2f" font-size="%.2f">%s</tspan>' % (px, py, size, xml_text(t))
+
+    def measure(size, placed):
+        diff, k = ink(path, subst, key, text_for(size, placed))
+        return ink_boxes(diff, k, [y for _, y, _ in placed], size)
+
+    english = measure(spec.size, [(x, y, t) for (x, y), t in zip(spec.lines, spec.english.split("\n"))])
+    centre_x = sum((b[0] + b[2]) / 2 for b in english) / len(english)
+    centre_y = (english[0][1] + english[-1][3]) / 2
+    rx0, ry0, rx1, ry1 = spec.room
+
+    size, scale = spec.size, 1.0
+    placed = [(x, middle + (i - (len(lines) - 1) / 2) * step, t) for i, t in enumerate(lines)]
+    for _ in range(4):  # the size that fits, found in a step or two
+        boxes = measure(size, placed)
+        widest = max(b[2] - b[0] for b in boxes)
+        tall = boxes[-1][3] - boxes[0][1]
+        fit = min(1.0, (rx1 - rx0 - 2) / widest, (ry1 - ry0 - 1) / tall)
+        if fit >= 1.0:
+            break
+        size *= fit * 0.98
+        scale *= fit * 0.98
+        placed = [(x, middle + (i - (len(lines) - 1) / 2) * step * scale, t) for i, t in enumerate(lines)]
+    else:
+        boxes = measure(size, placed)
+    # centre every line across, and the block up and down, on the English words
+    sx = x_scale(path, key)
+    top, bottom = boxes[0][1], boxes[-1][3]
+    dy = centre_y - (top + bottom) / 2
+    dy = max(ry0 + 0.5 - top, min(dy, ry1 - 0.5 - bottom))  # accents and cedillas stay in the room
+    placed = [(px + (centre_x - (b[0] + b[2]) / 2) / sx, py + dy, t) for (px, py, t), b in zip(placed, boxes)]
+    boxes = measure(size, placed)
+    for b, (_, _, t) in zip(boxes, placed):
+        if b[0] < rx0 or b[2] > rx1 or b[1] < ry0 or b[3] > ry1:
+            raise SystemExit("%s: %r does not fit %s: %s" % (path, t, spec.room, b))
+    return text_for(size, placed)
+
+
+_laid_out = {}
+
+
+def words_for(path, language):
+    """The placeholders of a source filled with its words in `language`."""
+    if language == "en":
+        return english_words(path)
+    if (path, language) not in _laid_out:
+        subst = english_words(path)
+        for key, spec in WORDS[path].items():
+            words = painted(spec.english, language)
+            if words != spec.english:
+                subst[key] = lay_out(path, key, words)
+        _laid_out[path, language] = subst
+    return _laid_out[path, language]
+
+
+LOCAL_PICTURES = [row for row in PICTURES if row[3] and row[3][0][0] == "painted"]
+
+
+def local_pictures():
+    """Every picture with painted words once more per language, where its words differ."""
+    rows = []
+    for language in languages():
+        for name, kind, size, layers in LOCAL_PICTURES:
+            path = layers[0][1]
+            if any(painted(w.english, language) != w.english for w in WORDS[path].values()):
+                rows.append(("%s/%s" % (language, name), kind, size,
+                             [menu_svg(path, language)] + layers[1:]))
+    return rows
 
 
 # --- rendering -------------------------------------------------------------------------
@@ -346,6 +563,9 @@ def compose(size, layers):
             px = bx + (bw - tw) // 2
             py = by + (bh - th) if align == "bottom" else by + (bh - th) // 2
             canvas.alpha_composite(part, (px, py))
+        elif kind == "painted":
+            text = source_text(layer[1], words_for(layer[1], layer[2]))
+            canvas.alpha_composite(reduce(render(text, w * SUPERSAMPLE, h * SUPERSAMPLE), size))
         elif kind == "sheet":
             draw_clothes_sheet(canvas, layer[1], layer[2])
         elif kind == "dolls-sheet":
@@ -478,13 +698,16 @@ def bake(name, kind, size, layers):
 
 
 def main(argv):
+    rows = PICTURES + garment_pictures() + local_pictures()
     if "--list" in argv:
-        for row in PICTURES + garment_pictures():
+        for row in rows:
             print(row[0])
         return
     wanted = set(argv)
     os.makedirs(os.path.join(OUT, "garments"), exist_ok=True)
-    for row in PICTURES + garment_pictures():
+    for language in languages():
+        os.makedirs(os.path.join(OUT, language), exist_ok=True)
+    for row in rows:
         if not wanted or row[0] in wanted:
             bake(*row)
 

@@ -5,12 +5,14 @@
 #include "firstpaint.h"
 
 #include "app/application.h"
+#include "app/language.h"
 #include "app/programwindow.h"
 #include "app/windowregistry.h"
 #include "printing/printermodule.h"
 #include "program.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +25,7 @@ int main(int argc, char *argv[])
     const bool board = argc > 2 && std::strcmp(argv[1], "--board") == 0;
     const auto boardId = board ? dolls::allWindows[std::clamp(std::atoi(argv[2]), 1, 4)] : dolls::WindowId::Frmbboy;
     dolls::setUpApplication();
+    dolls::useLanguage(dolls::translationFor(QLocale::system().uiLanguages()));
     dolls::PrintService printing(dolls::systemPrinter());
     dolls::WindowRegistry registry([&printing](dolls::WindowId id) { return dolls::buildProgramWindow(id, printing); });
     registry.show(dolls::WindowId::Frmstart);

@@ -9,6 +9,9 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 
@@ -39,6 +42,13 @@ protected:
 inline Printer &noPrinter()
 {
     throw PrintError("no printer in this test");
+}
+
+// A window of the program on its own, its sheets (if any) with no printer.
+inline std::unique_ptr<ProgramWindow> buildWindow(WindowId id)
+{
+    static PrintService noPrinting(noPrinter);
+    return buildProgramWindow(id, noPrinting);
 }
 
 // The program's windows as main() puts them together, the sheets printing through `source`.
@@ -76,6 +86,25 @@ inline void clickButton(QWidget *window, const char *name)
     QAbstractButton *b = button(window, name);
     QVERIFY2(b, name);
     clickAt(window, b->geometry().center());
+}
+
+// Whether a command button's caption, as shown (wrapped or narrowed), lies inside its frame.
+inline bool captionFits(const QPushButton *b)
+{
+    const QRect area = b->rect().adjusted(3, 3, -3, -3);
+    return area.contains(QFontMetrics(b->font()).boundingRect(area, Qt::AlignCenter, b->text()));
+}
+
+// Whether a label's text, wrapped at words, lies inside the label; empty if so, else
+// how much room it needs.
+inline QString textOverflow(const QLabel *label)
+{
+    const QRect box = label->contentsRect();
+    const QRect needed = QFontMetrics(label->font()).boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, label->text());
+    if (box.contains(needed))
+        return {};
+    return QStringLiteral("%1 needs %2 x %3 in %4 x %5")
+        .arg(label->objectName()).arg(needed.width()).arg(needed.height()).arg(box.width()).arg(box.height());
 }
 
 inline QList<WindowId> visibleWindows(const WindowRegistry &registry)

@@ -127,8 +127,7 @@ private slots:
         QFETCH(int, pixelSize);
         QFETCH(bool, bold);
 
-        PrintService printing(noPrinter);
-        const std::unique_ptr<ProgramWindow> w = buildProgramWindow(window, printing);
+        const std::unique_ptr<ProgramWindow> w = buildWindow(window);
         auto *b = w->findChild<QPushButton *>(name);
         QVERIFY(b);
         QCOMPARE(b->geometry(), rect);
@@ -136,8 +135,7 @@ private slots:
         QCOMPARE(b->font().family(), family);
         QCOMPARE(b->font().pixelSize(), pixelSize);
         // The caption fits inside the button's frame, wrapped or narrowed where it must.
-        const QRect area = b->rect().adjusted(3, 3, -3, -3);
-        QVERIFY(area.contains(QFontMetrics(b->font()).boundingRect(area, Qt::AlignCenter, b->text())));
+        QVERIFY(captionFits(b));
         QCOMPARE(b->font().bold(), bold);
         QVERIFY(b->autoDefault());
         // The way back has the focus where it comes first in the tab order.
@@ -247,10 +245,8 @@ private slots:
         HelpWindow help;
         help.formLoad();
         for (const char *name : {"Lblhelpdoll", "Lblhelpdoll2"}) {
-            auto *label = help.findChild<QLabel *>(name);
-            const QRect box = label->contentsRect();
-            const QRect needed = QFontMetrics(label->font()).boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, label->text());
-            QVERIFY2(box.contains(needed), qPrintable(QStringLiteral("%1 needs %2 x %3 in %4 x %5").arg(name).arg(needed.width()).arg(needed.height()).arg(box.width()).arg(box.height())));
+            const QString overflow = textOverflow(help.findChild<QLabel *>(name));
+            QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
         }
         // The labels keep their designed size with their texts in them.
         QCOMPARE(help.findChild<QLabel *>("Lblhelpdoll")->geometry(), QRect(0, 6, 763, 241));

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -56,20 +57,26 @@ QString wrapCaption(const QFontMetrics &metrics, const QString &caption, int wid
 }
 
 // Shows the caption on one line where it fits, else wrapped at blanks, like the buttons
-// of the classic toolkits; where even that does not fit, the face is narrowed a little.
+// of the classic toolkits; where even that does not fit, the face is narrowed a little,
+// and for the longer words of some languages it is made a little smaller as well.
 void fitCaption(QPushButton *button, const QString &caption)
 {
     const QRect area = button->rect().adjusted(buttonFrame, buttonFrame, -buttonFrame, -buttonFrame);
     QFont font = button->font();
-    for (int stretch = 100; stretch >= 70; stretch -= 5) {
-        font.setStretch(stretch);
-        const QFontMetrics metrics(font);
-        const QString text = wrapCaption(metrics, caption, area.width());
-        const QRect needed = metrics.boundingRect(area, Qt::AlignCenter, text);
-        if (area.contains(needed) || stretch == 70) {
-            button->setFont(font);
-            button->setText(text);
-            return;
+    const int designed = font.pixelSize();
+    const int smallest = designed * 3 / 4;
+    for (int size = designed; size >= smallest; --size) {
+        font.setPixelSize(size);
+        for (int stretch = 100; stretch >= 70; stretch -= 5) {
+            font.setStretch(stretch);
+            const QFontMetrics metrics(font);
+            const QString text = wrapCaption(metrics, caption, area.width());
+            const QRect needed = metrics.boundingRect(area, Qt::AlignCenter, text);
+            if (area.contains(needed) || (stretch == 70 && size == smallest)) {
+                button->setFont(font);
+                button->setText(text);
+                return;
+            }
         }
     }
 }
@@ -95,7 +102,7 @@ void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> butto
         button->setObjectName(QString::fromLatin1(row->name));
         button->setGeometry(row->rect.toPixels());
         button->setFont(row->font.toFont());
-        fitCaption(button, QString::fromLatin1(row->caption));
+        fitCaption(button, QCoreApplication::translate("Buttons", row->caption));
         button->setStyleSheet(buttonStyle(QColor::fromRgb(row->background)));
         button->setAutoDefault(true);
         button->setFocusPolicy(Qt::StrongFocus);

@@ -2,22 +2,25 @@
 
 #include "controls.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace dolls {
 
-const char *const helpText1 =
+const char *const helpText1 = QT_TRANSLATE_NOOP(
+    "Help",
     "To dress the dolls, click on their clothes ,to undress them , double click!      You can print out "
     "your dolls on paper or thin card ,to play with away from the computer. Make sure your printer is "
     "connected and turned on! Press the print button. Once your dolls are printed, if you have printed "
     "them on ordinary paper, stick to thin card, cut out and stand on the stands.You can also print them "
     "and cover them in clear stick-on plastic.Then print the clothes onto that no-glue sticker paper and "
     "dress your dolls that way.You dont need to cut out the tabs around the edge of the clothes if you do "
-    "it that way! ";
+    "it that way! ");
 
-const char *const helpText2 =
+const char *const helpText2 = QT_TRANSLATE_NOOP(
+    "Help",
     "There are a lot of clothes to cut out.The tabs are to wrap around the dolls shoulders ,waists and "
-    "ankles. You do not need to put the clothes on card, just cut them out.  Have fun!";
+    "ankles. You do not need to put the clothes on card, just cut them out.  Have fun!");
 
 namespace {
 
@@ -33,7 +36,7 @@ constexpr LabelSpec labels[] = {
 };
 
 constexpr CommandButtonSpec backButton[] = {
-    {"Command1", "back to menu", {5490, 5220, 1635, 1095}, pureRed, newZuricaBold(12), 0},
+    {"Command1", QT_TRANSLATE_NOOP("Buttons", "back to menu"), {5490, 5220, 1635, 1095}, pureRed, newZuricaBold(12), 0},
 };
 
 QLabel *makeLabel(const LabelSpec &row, QWidget *parent)
@@ -65,8 +68,8 @@ HelpWindow::HelpWindow()
 
 void HelpWindow::formLoad()
 {
-    Lblhelpdoll->setText(QString::fromLatin1(helpText1));
-    Lblhelpdoll2->setText(QString::fromLatin1(helpText2));
+    Lblhelpdoll->setText(QCoreApplication::translate("Help", helpText1));
+    Lblhelpdoll2->setText(QCoreApplication::translate("Help", helpText2));
     ++loadCount_;
 }
 

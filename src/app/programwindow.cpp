@@ -1,6 +1,9 @@
 #include "programwindow.h"
 
+#include "language.h"
+
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
@@ -12,7 +15,7 @@ ProgramWindow::ProgramWindow(const WindowDefinition &definition)
     : QWidget(nullptr), definition_(definition), background_(definition.background.resolve())
 {
     setObjectName(QString::fromLatin1(definition.name));
-    setWindowTitle(QString::fromLatin1(definition.caption));
+    setWindowTitle(QCoreApplication::translate("Windows", definition.caption));
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -25,7 +28,7 @@ ProgramWindow::ProgramWindow(const WindowDefinition &definition)
     if (definition.picture) {
         // Three bytes a pixel: the full-screen pictures are opaque, and the windows keep
         // them for the whole run.
-        picture_ = QImage(QString::fromLatin1(definition.picture)).convertToFormat(QImage::Format_RGB32);
+        picture_ = QImage(localPicture(definition.picture)).convertToFormat(QImage::Format_RGB32);
     }
 
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -1,6 +1,7 @@
 #include "startmenu.h"
 
 #include "controls.h"
+#include "language.h"
 
 namespace dolls {
 
@@ -31,7 +32,7 @@ StartMenu::StartMenu() : ProgramWindow(windowDefinition(WindowId::Frmstart))
     setCursor(Qt::ArrowCursor);
     for (const MenuButtonSpec &row : buttons) {
         auto *button = new PictureButton(QString::fromLatin1(row.name),
-                                         QPixmap(QString::fromLatin1(row.picture)), this);
+                                         QPixmap(localPicture(row.picture)), this);
         button->setGeometry(row.rect.toPixels());
     }
 }

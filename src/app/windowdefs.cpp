@@ -1,5 +1,6 @@
 #include "windowdefs.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -16,25 +17,25 @@ using P = Placement;
 
 // One row per window.
 constexpr WindowDefinition definitions[windowCount] = {
-    {W::Frmstart, "Frmstart", "Dressing up dolls", buttonFace(), ":/pictures/menu-background.jpg",
+    {W::Frmstart, "Frmstart", QT_TRANSLATE_NOOP("Windows", "Dressing up dolls"), buttonFace(), ":/pictures/menu-background.jpg",
      {0, -840, 11880, 9000}, P::CentreScreen, true, false, false, true},
-    {W::Frmbboy, "Frmbboy", "BROWN BOY", buttonFace(), ":/pictures/board-brown-boy.jpg",
+    {W::Frmbboy, "Frmbboy", QT_TRANSLATE_NOOP("Windows", "BROWN BOY"), buttonFace(), ":/pictures/board-brown-boy.jpg",
      {0, -165, 11910, 8625}, P::Stored, true, false, false, true},
-    {W::Frmpinkboy, "Frmpinkboy", "PINK BOY", systemColour(11), ":/pictures/board-pink-boy.jpg",
+    {W::Frmpinkboy, "Frmpinkboy", QT_TRANSLATE_NOOP("Windows", "PINK BOY"), systemColour(11), ":/pictures/board-pink-boy.jpg",
      {0, -165, 11880, 8595}, P::Stored, true, false, false, true},
-    {W::Frmbgirl, "Frmbgirl", "BROWN GIRL", fixedColour(0, 255, 0), ":/pictures/board-brown-girl.jpg",
+    {W::Frmbgirl, "Frmbgirl", QT_TRANSLATE_NOOP("Windows", "BROWN GIRL"), fixedColour(0, 255, 0), ":/pictures/board-brown-girl.jpg",
      {0, -165, 12000, 9000}, P::Stored, true, false, false, true},
-    {W::Frmpgirl, "Frmpgirl", "PINK GIRL", fixedColour(255, 192, 128), ":/pictures/board-pink-girl.jpg",
+    {W::Frmpgirl, "Frmpgirl", QT_TRANSLATE_NOOP("Windows", "PINK GIRL"), fixedColour(255, 192, 128), ":/pictures/board-pink-girl.jpg",
      {0, -165, 11880, 8595}, P::Stored, true, false, false, true},
-    {W::Frmdoll, "Frmdoll", "print all the dolls", fixedColour(192, 192, 255), nullptr,
+    {W::Frmdoll, "Frmdoll", QT_TRANSLATE_NOOP("Windows", "print all the dolls"), fixedColour(192, 192, 255), nullptr,
      {0, 0, 11565, 7995}, P::Stored, true, false, false, false},
-    {W::Frmbyscloth, "Frmbyscloth", "boys clothes to print", fixedColour(0, 0, 255), nullptr,
+    {W::Frmbyscloth, "Frmbyscloth", QT_TRANSLATE_NOOP("Windows", "boys clothes to print"), fixedColour(0, 0, 255), nullptr,
      {0, 0, 11610, 8625}, P::Stored, true, false, false, false},
-    {W::Frmglscloth, "Frmglscloth", "girls clothes to print", fixedColour(255, 255, 0), nullptr,
+    {W::Frmglscloth, "Frmglscloth", QT_TRANSLATE_NOOP("Windows", "girls clothes to print"), fixedColour(255, 255, 0), nullptr,
      {0, -495, 11880, 8595}, P::Stored, true, true, false, false},
-    {W::Frmmore, "Frmmore", "more clothes to print", fixedColour(255, 0, 255), nullptr,
+    {W::Frmmore, "Frmmore", QT_TRANSLATE_NOOP("Windows", "more clothes to print"), fixedColour(255, 0, 255), nullptr,
      {0, -165, 11880, 8595}, P::Stored, true, true, false, false},
-    {W::Frmhelpdoll, "Frmhelpdoll", "What to do with your dolls", fixedColour(255, 255, 255), nullptr,
+    {W::Frmhelpdoll, "Frmhelpdoll", QT_TRANSLATE_NOOP("Windows", "What to do with your dolls"), fixedColour(255, 255, 255), nullptr,
      {60, 345, 11880, 6420}, P::SystemDefault, false, true, true, true},
 };
 

@@ -58,7 +58,7 @@ constexpr GarmentSpec items[] = {
 
 constexpr BoardDefinition board{
     WindowId::Frmbboy,
-    {"Cmdback", "BACK TO MENU", {3330, 7560, 1725, 735}, pureGreen, newZuricaBold(12), 0},
+    {"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {3330, 7560, 1725, 735}, pureGreen, newZuricaBold(12), 0},
     {1.0f, 1.0f},
     items,
 };

@@ -44,7 +44,7 @@ constexpr EmptyPictureSpec emptyPictures[] = {
 
 constexpr BoardDefinition board{
     WindowId::Frmbgirl,
-    {"Cmdback", "BACK TO MENU", {0, 8010, 1455, 1005}, pureGreen, oliveMNRegular(12), 0},
+    {"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {0, 8010, 1455, 1005}, pureGreen, oliveMNRegular(12), 0},
     {1.0f, 1.0f},
     items,
     emptyPictures,

@@ -41,7 +41,7 @@ constexpr GarmentSpec items[] = {
 
 constexpr BoardDefinition board{
     WindowId::Frmpinkboy,
-    {"Cmdback", "BACK TO MENU", {90, 7470, 1725, 735}, pureGreen, newZuricaBold(12), 0},
+    {"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {90, 7470, 1725, 735}, pureGreen, newZuricaBold(12), 0},
     {0.9747476577758789f, 0.9633502960205078f},
     items,
 };

@@ -46,7 +46,7 @@ constexpr GarmentSpec items[] = {
 
 constexpr BoardDefinition board{
     WindowId::Frmpgirl,
-    {"Cmdback", "BACK TO MENU", {0, 7740, 1455, 1005}, pureGreen, oliveMNRegular(12), 0},
+    {"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {0, 7740, 1455, 1005}, pureGreen, oliveMNRegular(12), 0},
     {1.0f, 1.0f},
     items,
 };

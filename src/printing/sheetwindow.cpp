@@ -1,14 +1,17 @@
 #include "sheetwindow.h"
 
 #include "app/application.h"
+#include "app/language.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QMessageBox>
 
 namespace dolls {
 
-const char *const noPrinterMessage = "No printer present make sure printer is online and try again";
+const char *const noPrinterMessage =
+    QT_TRANSLATE_NOOP("Printing", "No printer present make sure printer is online and try again");
 
 namespace {
 
@@ -20,23 +23,23 @@ constexpr FontSpec backFont = newZuricaBold(12);
 const SheetDefinition sheets[] = {
     {W::Frmdoll,
      {"Imgdoll", {180, 630, 9570, 7215}, ":/pictures/sheet-dolls.jpg"},
-     {{"Cmdprint", "PRINT YOUR DOLLS", {3420, 0, 1995, 555}, pureRed, printFont, 1},
-      {"Cmdback", "BACK TO MENU", {1530, 0, 1725, 555}, pureGreen, backFont, 0}},
+     {{"Cmdprint", QT_TRANSLATE_NOOP("Buttons", "PRINT YOUR DOLLS"), {3420, 0, 1995, 555}, pureRed, printFont, 1},
+      {"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {1530, 0, 1725, 555}, pureGreen, backFont, 0}},
      true},
     {W::Frmbyscloth,
      {"Imgbclof", {90, 90, 10740, 7485}, ":/pictures/sheet-boys-clothes.jpg"},
-     {{"Cmdback", "BACK TO MENU", {360, 7650, 1725, 555}, pureGreen, backFont, 1},
-      {"Cmdprint", "PRINT ", {2340, 7650, 1995, 555}, pureRed, printFont, 0}},
+     {{"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {360, 7650, 1725, 555}, pureGreen, backFont, 1},
+      {"Cmdprint", QT_TRANSLATE_NOOP("Buttons", "PRINT "), {2340, 7650, 1995, 555}, pureRed, printFont, 0}},
      true},
     {W::Frmglscloth,
      {"Imgglclof", {180, 0, 11640, 7845}, ":/pictures/sheet-girls-clothes.jpg"},
-     {{"Cmdback", "BACK TO MENU", {90, 8010, 1725, 555}, pureGreen, backFont, 1},
-      {"Cmdprint", "PRINT ", {1890, 8010, 1995, 555}, pureRed, printFont, 0}},
+     {{"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {90, 8010, 1725, 555}, pureGreen, backFont, 1},
+      {"Cmdprint", QT_TRANSLATE_NOOP("Buttons", "PRINT "), {1890, 8010, 1995, 555}, pureRed, printFont, 0}},
      false},
     {W::Frmmore,
      {"Imgmore", {90, 90, 11715, 7755}, ":/pictures/sheet-more-clothes.jpg"},
-     {{"Cmdprint", "PRINT ", {1890, 7830, 1995, 555}, pureRed, printFont, 1},
-      {"Cmdback", "BACK TO MENU", {90, 7830, 1725, 555}, pureGreen, backFont, 0}},
+     {{"Cmdprint", QT_TRANSLATE_NOOP("Buttons", "PRINT "), {1890, 7830, 1995, 555}, pureRed, printFont, 1},
+      {"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {90, 7830, 1725, 555}, pureGreen, backFont, 0}},
      false},
 };
 
@@ -50,7 +53,7 @@ const SheetDefinition &sheetDefinition(WindowId id)
 SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     : ProgramWindow(windowDefinition(sheet.window)), sheet_(sheet), printing_(printing)
 {
-    QImage image(QString::fromLatin1(sheet.picture.picture));
+    QImage image(localPicture(sheet.picture.picture));
     image.convertTo(QImage::Format_RGB32); // as the screen and the printer both draw it fastest
     picture_ = PrintPicture::fromImage(image);
 
@@ -90,7 +93,8 @@ void SheetWindow::Cmdprint_Click()
 void SheetWindow::showNoPrinterMessage()
 {
     QMessageBox box(sheet_.informationIcon ? QMessageBox::Information : QMessageBox::NoIcon,
-                    QString::fromLatin1(programName), QString::fromLatin1(noPrinterMessage), QMessageBox::Ok, this);
+                    QCoreApplication::translate("Windows", programName),
+                    QCoreApplication::translate("Printing", noPrinterMessage), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("noPrinterMessage"));
     box.exec();
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <span>
+
+namespace dolls {
+
+// The languages the program is translated into, as their translation files name them.
+inline constexpr const char *translatedLanguages[] = {"de", "es", "fr", "it", "nl", "pt_BR"};
+
+// Which translation serves a user who reads the given languages, in order of preference
+// (as QLocale::uiLanguages() lists them, "fr-FR" or "fr_FR"): the first one translated,
+// in another country's version where need be, or none (English) when English or
+// nothing translated comes first.
+QString translationFor(const QStringList &uiLanguages);
+
+// Makes `language` (one of translatedLanguages, or empty for English) the language of
+// every window built from now on: loads its one translation from the resources in
+// place of the previous one. Returns false, and keeps English, where it has none.
+bool useLanguage(const QString &language);
+
+// The language in use; empty for English.
+QString currentLanguage();
+
+// A picture's resource path in the language in use: its own version where the picture
+// has words painted in it, else the English one.
+QString localPicture(const char *path);
+
+// The words painted into the pictures of the menu and the girls' clothes sheet, in the
+// "Pictures" context; line breaks are where the painted lines break.
+std::span<const char *const> paintedWords();
+
+} // namespace dolls

@@ -1,0 +1,194 @@
+// The program in other languages: which translation a user's settings choose, every
+// text of every window translated and fitting its place, and the pictures with painted
+// words in their own language.
+
+#include "app/helpwindow.h"
+#include "app/language.h"
+#include "printing/sheetwindow.h"
+#include "app/startmenu.h"
+#include "support.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+
+using namespace dolls;
+using namespace dolls::testing;
+
+namespace {
+
+// Words that the translation rightly leaves as they are in English.
+const QSet<QPair<QString, QString>> sameInBothLanguages = {
+    {QStringLiteral("nl"), QStringLiteral("HELP")},
+};
+
+// Every text a window shows, by where it is shown: its title, its command buttons'
+// captions and its labels' texts (the help window's after its load).
+QMap<QString, QString> textsOf(WindowId id)
+{
+    const std::unique_ptr<ProgramWindow> window = buildWindow(id);
+    if (auto *help = qobject_cast<HelpWindow *>(window.get()))
+        help->formLoad();
+    QMap<QString, QString> texts;
+    const QString name = window->objectName();
+    texts.insert(name, window->windowTitle());
+    for (const QPushButton *b : window->findChildren<QPushButton *>())
+        texts.insert(name + QLatin1Char('.') + b->objectName(), caption(b));
+    for (const QLabel *l : window->findChildren<QLabel *>())
+        texts.insert(name + QLatin1Char('.') + l->objectName(), l->text());
+    return texts;
+}
+
+// The texts shown outside the windows: the printer message with its title, and the
+// words painted into the pictures.
+QMap<QString, QString> otherTexts()
+{
+    QMap<QString, QString> texts;
+    texts.insert(QStringLiteral("message title"), QCoreApplication::translate("Windows", programName));
+    texts.insert(QStringLiteral("message"), QCoreApplication::translate("Printing", noPrinterMessage));
+    for (const char *words : paintedWords())
+        texts.insert(QString::fromLatin1(words), QCoreApplication::translate("Pictures", words));
+    return texts;
+}
+
+QMap<QString, QString> allTexts()
+{
+    QMap<QString, QString> texts = otherTexts();
+    for (WindowId id : allWindows)
+        texts.insert(textsOf(id));
+    return texts;
+}
+
+// The menu's pictures with painted words; the others have no words to translate.
+const char *const picturesWithWords[] = {
+    ":/pictures/menu-background.jpg",
+    ":/pictures/button-help.jpg",
+    ":/pictures/button-goodbye.jpg",
+};
+
+} // namespace
+
+class I18nTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void cleanup() { useLanguage({}); }
+
+    void languageFromTheUsersSettings_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("French") << QStringList{"fr-FR", "fr"} << "fr";
+        QTest::newRow("underscores as in LANGUAGE") << QStringList{"de_DE"} << "de";
+        QTest::newRow("another country, same language") << QStringList{"de-AT"} << "de";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("Portuguese of Portugal reads Brazilian") << QStringList{"pt-PT"} << "pt_BR";
+        QTest::newRow("Portuguese without a country") << QStringList{"pt"} << "pt_BR";
+        QTest::newRow("first translated language wins") << QStringList{"ja-JP", "es-MX", "it"} << "es";
+        QTest::newRow("English first stays English") << QStringList{"en-GB", "fr-FR"} << "";
+        QTest::newRow("nothing translated") << QStringList{"ja-JP", "ko"} << "";
+        QTest::newRow("C locale") << QStringList{"C"} << "";
+        QTest::newRow("no settings") << QStringList{} << "";
+    }
+
+    void languageFromTheUsersSettings()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, chosen);
+        QCOMPARE(translationFor(uiLanguages), chosen);
+    }
+
+    void unknownLanguageKeepsEnglish()
+    {
+        QVERIFY(useLanguage(QStringLiteral("fr")));
+        QVERIFY(!useLanguage(QStringLiteral("xx")));
+        QCOMPARE(currentLanguage(), QString());
+        QCOMPARE(buildWindow(WindowId::Frmhelpdoll)->windowTitle(), QStringLiteral("What to do with your dolls"));
+        QCOMPARE(localPicture(":/pictures/menu-background.jpg"), QStringLiteral(":/pictures/menu-background.jpg"));
+    }
+
+    void everyTextTranslatedAndFitting_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : translatedLanguages)
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void everyTextTranslatedAndFitting()
+    {
+        QFETCH(QString, language);
+        const QMap<QString, QString> english = allTexts();
+        QVERIFY(useLanguage(language));
+        QCOMPARE(currentLanguage(), language);
+        const QMap<QString, QString> translated = allTexts();
+        QCOMPARE(translated.keys(), english.keys());
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const QString &shown = translated.value(it.key());
+            QVERIFY2(!shown.trimmed().isEmpty(), qPrintable(it.key()));
+            if (!sameInBothLanguages.contains({language, it.value()}))
+                QVERIFY2(shown != it.value(), qPrintable(QStringLiteral("%1 untranslated: %2").arg(it.key(), shown)));
+        }
+
+        for (WindowId id : allWindows) {
+            const std::unique_ptr<ProgramWindow> window = buildWindow(id);
+            for (const QPushButton *b : window->findChildren<QPushButton *>())
+                QVERIFY2(captionFits(b), qPrintable(QStringLiteral("%1 does not fit %2").arg(b->text(), window->objectName())));
+            if (auto *help = qobject_cast<HelpWindow *>(window.get())) {
+                help->formLoad();
+                for (const QLabel *label : help->findChildren<QLabel *>()) {
+                    const QString overflow = textOverflow(label);
+                    QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
+                }
+            }
+        }
+
+        // Back to English: every text exactly as before.
+        QVERIFY(useLanguage({}));
+        QCOMPARE(allTexts(), english);
+    }
+
+    void picturesInTheirLanguage_data() { everyTextTranslatedAndFitting_data(); }
+
+    void picturesInTheirLanguage()
+    {
+        QFETCH(QString, language);
+        QVERIFY(useLanguage(language));
+        for (const char *path : picturesWithWords) {
+            const QString local = localPicture(path);
+            const QString english = QString::fromLatin1(path);
+            QImageReader localReader(local), englishReader(english);
+            // Where the words are the same, the English picture serves.
+            if (local == english) {
+                QVERIFY2(QFileInfo(english).fileName() == QStringLiteral("button-help.jpg") && language == QStringLiteral("nl"),
+                         qPrintable(english + QStringLiteral(" has no picture in ") + language));
+                continue;
+            }
+            QCOMPARE(localReader.format(), englishReader.format());
+            QCOMPARE(localReader.size(), englishReader.size());
+            QVERIFY(QImage(local) != QImage(english));
+        }
+
+        // The menu and the sheet show them.
+        StartMenu menu;
+        const QString help = localPicture(":/pictures/button-help.jpg");
+        QCOMPARE(menu.findChild<PictureButton *>("Image1")->picture().toImage(), QPixmap(help).toImage());
+        // Along a line through the boys' heading, the menu draws the language's picture.
+        menu.resize(800, 600);
+        const QImage shown = menu.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage local = QImage(localPicture(":/pictures/menu-background.jpg")).convertToFormat(QImage::Format_RGB32);
+        const QImage english = QImage(":/pictures/menu-background.jpg").convertToFormat(QImage::Format_RGB32);
+        int otherThanEnglish = 0;
+        for (int x = 150; x < 370; ++x) {
+            QCOMPARE(shown.pixel(x, 185), local.pixel(x, 185));
+            otherThanEnglish += local.pixel(x, 185) != english.pixel(x, 185);
+        }
+        QVERIFY(otherThanEnglish > 0);
+    }
+};
+
+QTEST_MAIN(I18nTest)
+#include "tst_i18n.moc"
