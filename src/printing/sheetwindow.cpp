@@ -1,5 +1,6 @@
 #include "sheetwindow.h"
 
+#include "app/accessibility.h"
 #include "app/application.h"
 
 #include <QAbstractButton>
@@ -40,6 +41,30 @@ const SheetDefinition sheets[] = {
      false},
 };
 
+// What each drawing shows, for assistive tools.
+const char *drawingDescription(WindowId id)
+{
+    switch (id) {
+    case W::Frmdoll:
+        return "The four dolls on their stands, to print and cut out";
+    case W::Frmbyscloth:
+        return "Boys' clothes with fold tabs, to print and cut out";
+    case W::Frmglscloth:
+        return "Girls' clothes with fold tabs, to print and cut out";
+    default:
+        return "More clothes for boys and girls with fold tabs, to print and cut out";
+    }
+}
+
+QAccessibleInterface *sheetPictureFactory(const QString &key, QObject *object)
+{
+    if (key != QLatin1String(SheetPicture::staticMetaObject.className()))
+        return nullptr;
+    auto *picture = static_cast<SheetPicture *>(object);
+    const auto *window = qobject_cast<const SheetWindow *>(picture->window());
+    return new PictureAccessible(picture, window ? QString::fromLatin1(drawingDescription(window->sheet().window)) : QString());
+}
+
 } // namespace
 
 const SheetDefinition &sheetDefinition(WindowId id)
@@ -60,6 +85,12 @@ SheetWindow::SheetWindow(const SheetDefinition &sheet)
 
     auto *control = new SheetPicture(QString::fromLatin1(sheet.picture.name), image, this);
     control->setGeometry(sheet.picture.rect.toPixels());
+    installAccessibility(sheetPictureFactory);
+    if (QAccessible::isActive()) { // only a listening tool has the toolkit describe it early
+        dropEarlyAccessible(control, [](const QAccessibleInterface *iface) {
+            return dynamic_cast<const PictureAccessible *>(iface) != nullptr;
+        });
+    }
 
     addCommandButtons(this, sheet.buttons);
     auto *print = findChild<QAbstractButton *>(QStringLiteral("Cmdprint"));
