@@ -24,12 +24,9 @@ trap cleanup EXIT
 export DISPLAY=:$display
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 export XDG_RUNTIME_DIR=$(mktemp -d)
-# The bus launcher goes with the session bus; the program and the tool find the
-# accessibility bus through it.
-timeout 90 dbus-run-session -- bash -c '
-    "$1" --launch-immediately &
-    /usr/bin/python3 "$2" "$3"
-' bus "$launcher" "$here/e2e_atspi.py" "$program"
-status=$?
+# The session bus starts the accessibility bus's launcher when the tool or the program
+# first asks for it, and ends with everything it started.
+status=0
+timeout 90 dbus-run-session -- /usr/bin/python3 "$here/e2e_atspi.py" "$program" || status=$?
 rm -rf "$XDG_RUNTIME_DIR"
 exit $status
