@@ -15,7 +15,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 PROGRAM = sys.argv[1]
 WIDTH, HEIGHT = 800, 600
@@ -83,6 +83,25 @@ def extents(node):
     return (r.x, r.y, r.width, r.height)
 
 
+# What a screen reader hears: the garments whose description changed, as told by the bus.
+told = []
+
+
+def on_description(event):
+    told.append(event.source.get_name())
+
+
+listener = Atspi.EventListener.new(on_description)
+
+
+def told_of(name, seconds=5):
+    deadline = time.monotonic() + seconds
+    while name not in told and time.monotonic() < deadline:
+        if not GLib.MainContext.default().iteration(False):
+            time.sleep(0.02)
+    return name in told
+
+
 def screen():
     raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
                          check=True, capture_output=True).stdout
@@ -136,13 +155,17 @@ try:
     if extents(helmet) != helmet_off:
         fail(f"the helmet starts at {extents(helmet)}")
 
+    listener.register("object:property-change:accessible-description")
     for garment, place in ((jeans, on_legs), (jumper, on_body), (helmet, on_head)):
         do_action(garment, "Put on")
         if description(garment) != "worn" or extents(garment) != place:
             fail(f"{garment.get_name()!r} put on: {description(garment)!r} at {extents(garment)}")
+    told.clear()
     do_action(helmet, "Take off")
     if description(helmet) != "in the wardrobe" or extents(helmet) != helmet_off:
         fail(f"the helmet taken off: {description(helmet)!r} at {extents(helmet)}")
+    if not told_of(helmet.get_name()):
+        fail(f"no description change was told for the helmet, only for {told}")
 
     time.sleep(0.5)  # the repaint
     after = screen()

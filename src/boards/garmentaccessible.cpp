@@ -127,6 +127,14 @@ private:
     QString name_;
 };
 
+// The boards' accessible objects that exist, so that a move is told only where a tool has
+// asked for the garment, and asking is left to tools.
+QHash<const BoardWindow *, BoardAccessible *> &describedBoards()
+{
+    static QHash<const BoardWindow *, BoardAccessible *> boards;
+    return boards;
+}
+
 QAccessibleInterface *boardFactory(const QString &key, QObject *object)
 {
     if (key == QLatin1String(BoardWindow::staticMetaObject.className()))
@@ -137,12 +145,15 @@ QAccessibleInterface *boardFactory(const QString &key, QObject *object)
 } // namespace
 
 BoardAccessible::BoardAccessible(BoardWindow *board)
-    : QAccessibleWidget(board, QAccessible::Window), ids_(size_t(board->wardrobe().count()), 0)
+    : QAccessibleWidget(board, QAccessible::Window), board_(board), ids_(size_t(board->wardrobe().count()), 0)
 {
+    describedBoards().insert(board, this);
 }
 
 BoardAccessible::~BoardAccessible()
 {
+    if (describedBoards().value(board_) == this)
+        describedBoards().remove(board_);
     for (unsigned id : ids_) {
         if (id)
             QAccessible::deleteAccessibleInterface(id);
@@ -215,9 +226,7 @@ void attachGarmentAccessibility(BoardWindow *board)
 
 void garmentMoved(BoardWindow *board, int item)
 {
-    if (!QAccessible::isActive())
-        return;
-    auto *window = dynamic_cast<BoardAccessible *>(QAccessible::queryAccessibleInterface(board));
+    BoardAccessible *window = describedBoards().value(board);
     QAccessibleInterface *garment = window ? window->existingGarment(item) : nullptr;
     if (!garment)
         return;

@@ -29,7 +29,7 @@ inline constexpr const char *takeOffAction = "Take off";
 // the board is built.
 void attachGarmentAccessibility(BoardWindow *board);
 
-// Tells assistive tools that a garment moved, where any is listening.
+// Tells assistive tools that a garment moved, where one has asked for it.
 void garmentMoved(BoardWindow *board, int item);
 
 // A board window with its garments as children, the top-most first, then its button.
@@ -51,6 +51,7 @@ private:
     BoardWindow *board() const;
     QAccessibleInterface *backButton() const;
 
+    const BoardWindow *board_; // for forgetting it, also once the window has gone
     mutable QStringList names_; // made with the first garment asked for
     mutable std::vector<unsigned> ids_; // registered garment interfaces, 0 where none yet
 };
