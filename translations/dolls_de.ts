@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Brown boy</source>
+        <translation>Brauner Junge</translation>
+    </message>
+    <message>
+        <source>Pink boy</source>
+        <translation>Rosa Junge</translation>
+    </message>
+    <message>
+        <source>Brown girl</source>
+        <translation>Braunes Mädchen</translation>
+    </message>
+    <message>
+        <source>Pink girl</source>
+        <translation>Rosa Mädchen</translation>
+    </message>
+    <message>
+        <source>Print a page of boys&apos; clothes</source>
+        <translation>Eine Seite Jungenkleider drucken</translation>
+    </message>
+    <message>
+        <source>Print a page of girls&apos; clothes</source>
+        <translation>Eine Seite Mädchenkleider drucken</translation>
+    </message>
+    <message>
+        <source>Print all the dolls</source>
+        <translation>Alle Puppen drucken</translation>
+    </message>
+    <message>
+        <source>Print some more clothes</source>
+        <translation>Noch mehr Kleider drucken</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Goodbye</source>
+        <translation>Tschüss</translation>
+    </message>
+    <message>
+        <source>Puts it on the doll</source>
+        <translation>Zieht es der Puppe an</translation>
+    </message>
+    <message>
+        <source>Takes it off, back to the wardrobe</source>
+        <translation>Zieht es aus, zurück in den Schrank</translation>
+    </message>
+    <message>
+        <source>worn</source>
+        <translation>angezogen</translation>
+    </message>
+    <message>
+        <source>in the wardrobe</source>
+        <translation>im Schrank</translation>
+    </message>
+    <message>
+        <source>Put on</source>
+        <translation>Anziehen</translation>
+    </message>
+    <message>
+        <source>Take off</source>
+        <translation>Ausziehen</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>BACK TO MENU</source>
@@ -91,6 +158,25 @@ KLEIDER</translation>
     <message>
         <source>No printer present make sure printer is online and try again</source>
         <translation>Kein Drucker gefunden. Ist der Drucker angeschlossen und eingeschaltet? Dann versuch es noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>The four dolls on their stands, to print and cut out</source>
+        <translation>Die vier Puppen auf ihren Ständern, zum Drucken und Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Boys&apos; clothes with fold tabs, to print and cut out</source>
+        <translation>Jungenkleider mit Laschen, zum Drucken und Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Girls&apos; clothes with fold tabs, to print and cut out</source>
+        <translation>Mädchenkleider mit Laschen, zum Drucken und Ausschneiden</translation>
+    </message>
+    <message>
+        <source>More clothes for boys and girls with fold tabs, to print and cut out</source>
+        <translation>Noch mehr Kleider für Jungen und Mädchen mit Laschen, zum Drucken und Ausschneiden</translation>
     </message>
 </context>
 <context>

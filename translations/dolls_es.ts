@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Brown boy</source>
+        <translation>Niño moreno</translation>
+    </message>
+    <message>
+        <source>Pink boy</source>
+        <translation>Niño rosa</translation>
+    </message>
+    <message>
+        <source>Brown girl</source>
+        <translation>Niña morena</translation>
+    </message>
+    <message>
+        <source>Pink girl</source>
+        <translation>Niña rosa</translation>
+    </message>
+    <message>
+        <source>Print a page of boys&apos; clothes</source>
+        <translation>Imprimir una hoja de ropa de niño</translation>
+    </message>
+    <message>
+        <source>Print a page of girls&apos; clothes</source>
+        <translation>Imprimir una hoja de ropa de niña</translation>
+    </message>
+    <message>
+        <source>Print all the dolls</source>
+        <translation>Imprimir todas las muñecas</translation>
+    </message>
+    <message>
+        <source>Print some more clothes</source>
+        <translation>Imprimir más ropa</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Goodbye</source>
+        <translation>Adiós</translation>
+    </message>
+    <message>
+        <source>Puts it on the doll</source>
+        <translation>Se lo pone a la muñeca</translation>
+    </message>
+    <message>
+        <source>Takes it off, back to the wardrobe</source>
+        <translation>Se lo quita y lo guarda en el armario</translation>
+    </message>
+    <message>
+        <source>worn</source>
+        <translation>puesto</translation>
+    </message>
+    <message>
+        <source>in the wardrobe</source>
+        <translation>en el armario</translation>
+    </message>
+    <message>
+        <source>Put on</source>
+        <translation>Poner</translation>
+    </message>
+    <message>
+        <source>Take off</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>BACK TO MENU</source>
@@ -91,6 +158,25 @@ ROPA</translation>
     <message>
         <source>No printer present make sure printer is online and try again</source>
         <translation>No hay ninguna impresora. Comprueba que está conectada y encendida, y vuelve a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>The four dolls on their stands, to print and cut out</source>
+        <translation>Las cuatro muñecas en sus peanas, para imprimir y recortar</translation>
+    </message>
+    <message>
+        <source>Boys&apos; clothes with fold tabs, to print and cut out</source>
+        <translation>Ropa de niño con pestañas, para imprimir y recortar</translation>
+    </message>
+    <message>
+        <source>Girls&apos; clothes with fold tabs, to print and cut out</source>
+        <translation>Ropa de niña con pestañas, para imprimir y recortar</translation>
+    </message>
+    <message>
+        <source>More clothes for boys and girls with fold tabs, to print and cut out</source>
+        <translation>Más ropa de niño y de niña con pestañas, para imprimir y recortar</translation>
     </message>
 </context>
 <context>

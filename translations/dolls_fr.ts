@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Brown boy</source>
+        <translation>Garçon brun</translation>
+    </message>
+    <message>
+        <source>Pink boy</source>
+        <translation>Garçon rose</translation>
+    </message>
+    <message>
+        <source>Brown girl</source>
+        <translation>Fille brune</translation>
+    </message>
+    <message>
+        <source>Pink girl</source>
+        <translation>Fille rose</translation>
+    </message>
+    <message>
+        <source>Print a page of boys&apos; clothes</source>
+        <translation>Imprimer une page de vêtements de garçon</translation>
+    </message>
+    <message>
+        <source>Print a page of girls&apos; clothes</source>
+        <translation>Imprimer une page de vêtements de fille</translation>
+    </message>
+    <message>
+        <source>Print all the dolls</source>
+        <translation>Imprimer toutes les poupées</translation>
+    </message>
+    <message>
+        <source>Print some more clothes</source>
+        <translation>Imprimer encore des vêtements</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Goodbye</source>
+        <translation>Au revoir</translation>
+    </message>
+    <message>
+        <source>Puts it on the doll</source>
+        <translation>Le met sur la poupée</translation>
+    </message>
+    <message>
+        <source>Takes it off, back to the wardrobe</source>
+        <translation>L&apos;enlève et le range dans l&apos;armoire</translation>
+    </message>
+    <message>
+        <source>worn</source>
+        <translation>porté</translation>
+    </message>
+    <message>
+        <source>in the wardrobe</source>
+        <translation>dans l&apos;armoire</translation>
+    </message>
+    <message>
+        <source>Put on</source>
+        <translation>Mettre</translation>
+    </message>
+    <message>
+        <source>Take off</source>
+        <translation>Enlever</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>BACK TO MENU</source>
@@ -91,6 +158,25 @@ HABITS</translation>
     <message>
         <source>No printer present make sure printer is online and try again</source>
         <translation>Pas d’imprimante. Vérifie qu’elle est branchée et allumée, puis réessaie.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>The four dolls on their stands, to print and cut out</source>
+        <translation>Les quatre poupées sur leur socle, à imprimer et découper</translation>
+    </message>
+    <message>
+        <source>Boys&apos; clothes with fold tabs, to print and cut out</source>
+        <translation>Des vêtements de garçon avec des languettes, à imprimer et découper</translation>
+    </message>
+    <message>
+        <source>Girls&apos; clothes with fold tabs, to print and cut out</source>
+        <translation>Des vêtements de fille avec des languettes, à imprimer et découper</translation>
+    </message>
+    <message>
+        <source>More clothes for boys and girls with fold tabs, to print and cut out</source>
+        <translation>Encore des vêtements de garçon et de fille avec des languettes, à imprimer et découper</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Brown boy</source>
+        <translation>Bambino moro</translation>
+    </message>
+    <message>
+        <source>Pink boy</source>
+        <translation>Bambino rosa</translation>
+    </message>
+    <message>
+        <source>Brown girl</source>
+        <translation>Bambina mora</translation>
+    </message>
+    <message>
+        <source>Pink girl</source>
+        <translation>Bambina rosa</translation>
+    </message>
+    <message>
+        <source>Print a page of boys&apos; clothes</source>
+        <translation>Stampa una pagina di vestiti da bambino</translation>
+    </message>
+    <message>
+        <source>Print a page of girls&apos; clothes</source>
+        <translation>Stampa una pagina di vestiti da bambina</translation>
+    </message>
+    <message>
+        <source>Print all the dolls</source>
+        <translation>Stampa tutte le bambole</translation>
+    </message>
+    <message>
+        <source>Print some more clothes</source>
+        <translation>Stampa altri vestiti</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Goodbye</source>
+        <translation>Ciao ciao</translation>
+    </message>
+    <message>
+        <source>Puts it on the doll</source>
+        <translation>Lo mette alla bambola</translation>
+    </message>
+    <message>
+        <source>Takes it off, back to the wardrobe</source>
+        <translation>Lo toglie e lo rimette nell&apos;armadio</translation>
+    </message>
+    <message>
+        <source>worn</source>
+        <translation>indossato</translation>
+    </message>
+    <message>
+        <source>in the wardrobe</source>
+        <translation>nell&apos;armadio</translation>
+    </message>
+    <message>
+        <source>Put on</source>
+        <translation>Metti</translation>
+    </message>
+    <message>
+        <source>Take off</source>
+        <translation>Togli</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>BACK TO MENU</source>
@@ -91,6 +158,25 @@ VESTITI</translation>
     <message>
         <source>No printer present make sure printer is online and try again</source>
         <translation>Nessuna stampante trovata. Controlla che sia collegata e accesa, poi riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>The four dolls on their stands, to print and cut out</source>
+        <translation>Le quattro bambole sui loro supporti, da stampare e ritagliare</translation>
+    </message>
+    <message>
+        <source>Boys&apos; clothes with fold tabs, to print and cut out</source>
+        <translation>Vestiti da bambino con le linguette, da stampare e ritagliare</translation>
+    </message>
+    <message>
+        <source>Girls&apos; clothes with fold tabs, to print and cut out</source>
+        <translation>Vestiti da bambina con le linguette, da stampare e ritagliare</translation>
+    </message>
+    <message>
+        <source>More clothes for boys and girls with fold tabs, to print and cut out</source>
+        <translation>Altri vestiti da bambino e da bambina con le linguette, da stampare e ritagliare</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Brown boy</source>
+        <translation>Bruine jongen</translation>
+    </message>
+    <message>
+        <source>Pink boy</source>
+        <translation>Roze jongen</translation>
+    </message>
+    <message>
+        <source>Brown girl</source>
+        <translation>Bruin meisje</translation>
+    </message>
+    <message>
+        <source>Pink girl</source>
+        <translation>Roze meisje</translation>
+    </message>
+    <message>
+        <source>Print a page of boys&apos; clothes</source>
+        <translation>Een blad jongenskleren printen</translation>
+    </message>
+    <message>
+        <source>Print a page of girls&apos; clothes</source>
+        <translation>Een blad meisjeskleren printen</translation>
+    </message>
+    <message>
+        <source>Print all the dolls</source>
+        <translation>Alle poppen printen</translation>
+    </message>
+    <message>
+        <source>Print some more clothes</source>
+        <translation>Nog meer kleren printen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Goodbye</source>
+        <translation>Dag dag</translation>
+    </message>
+    <message>
+        <source>Puts it on the doll</source>
+        <translation>Trekt het de pop aan</translation>
+    </message>
+    <message>
+        <source>Takes it off, back to the wardrobe</source>
+        <translation>Trekt het uit, terug in de kast</translation>
+    </message>
+    <message>
+        <source>worn</source>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>in the wardrobe</source>
+        <translation>in de kast</translation>
+    </message>
+    <message>
+        <source>Put on</source>
+        <translation>Aantrekken</translation>
+    </message>
+    <message>
+        <source>Take off</source>
+        <translation>Uittrekken</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>BACK TO MENU</source>
@@ -91,6 +158,25 @@ KLEREN</translation>
     <message>
         <source>No printer present make sure printer is online and try again</source>
         <translation>Geen printer gevonden. Kijk of de printer aangesloten is en aan staat, en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>The four dolls on their stands, to print and cut out</source>
+        <translation>De vier poppen op hun voetjes, om te printen en uit te knippen</translation>
+    </message>
+    <message>
+        <source>Boys&apos; clothes with fold tabs, to print and cut out</source>
+        <translation>Jongenskleren met vouwlipjes, om te printen en uit te knippen</translation>
+    </message>
+    <message>
+        <source>Girls&apos; clothes with fold tabs, to print and cut out</source>
+        <translation>Meisjeskleren met vouwlipjes, om te printen en uit te knippen</translation>
+    </message>
+    <message>
+        <source>More clothes for boys and girls with fold tabs, to print and cut out</source>
+        <translation>Nog meer kleren voor jongens en meisjes met vouwlipjes, om te printen en uit te knippen</translation>
     </message>
 </context>
 <context>

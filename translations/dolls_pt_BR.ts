@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>Accessibility</name>
+    <message>
+        <source>Brown boy</source>
+        <translation>Menino moreno</translation>
+    </message>
+    <message>
+        <source>Pink boy</source>
+        <translation>Menino rosa</translation>
+    </message>
+    <message>
+        <source>Brown girl</source>
+        <translation>Menina morena</translation>
+    </message>
+    <message>
+        <source>Pink girl</source>
+        <translation>Menina rosa</translation>
+    </message>
+    <message>
+        <source>Print a page of boys&apos; clothes</source>
+        <translation>Imprimir uma página de roupas de menino</translation>
+    </message>
+    <message>
+        <source>Print a page of girls&apos; clothes</source>
+        <translation>Imprimir uma página de roupas de menina</translation>
+    </message>
+    <message>
+        <source>Print all the dolls</source>
+        <translation>Imprimir todas as bonecas</translation>
+    </message>
+    <message>
+        <source>Print some more clothes</source>
+        <translation>Imprimir mais roupas</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Goodbye</source>
+        <translation>Tchau</translation>
+    </message>
+    <message>
+        <source>Puts it on the doll</source>
+        <translation>Veste na boneca</translation>
+    </message>
+    <message>
+        <source>Takes it off, back to the wardrobe</source>
+        <translation>Tira e guarda no armário</translation>
+    </message>
+    <message>
+        <source>worn</source>
+        <translation>vestido</translation>
+    </message>
+    <message>
+        <source>in the wardrobe</source>
+        <translation>no armário</translation>
+    </message>
+    <message>
+        <source>Put on</source>
+        <translation>Vestir</translation>
+    </message>
+    <message>
+        <source>Take off</source>
+        <translation>Tirar</translation>
+    </message>
+</context>
+<context>
     <name>Buttons</name>
     <message>
         <source>BACK TO MENU</source>
@@ -91,6 +158,25 @@ ROUPAS</translation>
     <message>
         <source>No printer present make sure printer is online and try again</source>
         <translation>Nenhuma impressora encontrada. Veja se ela está conectada e ligada e tente de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>The four dolls on their stands, to print and cut out</source>
+        <translation>As quatro bonecas nas suas bases, para imprimir e recortar</translation>
+    </message>
+    <message>
+        <source>Boys&apos; clothes with fold tabs, to print and cut out</source>
+        <translation>Roupas de menino com abas, para imprimir e recortar</translation>
+    </message>
+    <message>
+        <source>Girls&apos; clothes with fold tabs, to print and cut out</source>
+        <translation>Roupas de menina com abas, para imprimir e recortar</translation>
+    </message>
+    <message>
+        <source>More clothes for boys and girls with fold tabs, to print and cut out</source>
+        <translation>Mais roupas de menino e de menina com abas, para imprimir e recortar</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "accessibility.h"
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -121,6 +123,7 @@ PictureButton::PictureButton(const QString &name, const QPixmap &picture, QWidge
     setObjectName(name);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
+    installPictureButtonAccessibility(this);
 }
 
 void PictureButton::paintEvent(QPaintEvent *)

@@ -1,5 +1,7 @@
 #include "boardwindow.h"
 
+#include "garmentaccessible.h"
+
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,6 +73,7 @@ BoardWindow::BoardWindow(const BoardDefinition &board)
         control->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     addCommandButtons(this, {&board.back, 1});
+    attachGarmentAccessibility(this);
 }
 
 void BoardWindow::paintContent(QPainter &painter, const QRect &exposed)
@@ -88,6 +91,25 @@ void BoardWindow::changed(const QRect &before, int item)
     update(QRegion(before) + wardrobe_.pixelRect(item));
 }
 
+void BoardWindow::apply(int item, bool (Wardrobe::*event)(int))
+{
+    const QRect before = wardrobe_.pixelRect(item);
+    if ((wardrobe_.*event)(item)) {
+        changed(before, item);
+        garmentMoved(this, item);
+    }
+}
+
+void BoardWindow::garmentClick(int item)
+{
+    apply(item, &Wardrobe::click);
+}
+
+void BoardWindow::garmentDblClick(int item)
+{
+    apply(item, &Wardrobe::doubleClick);
+}
+
 void BoardWindow::mousePressEvent(QMouseEvent *event)
 {
     pressed_ = event->button() == Qt::LeftButton ? wardrobe_.itemAt(event->position().toPoint()) : -1;
@@ -99,9 +121,7 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent *event)
     pressed_ = -1;
     if (event->button() != Qt::LeftButton || item < 0 || wardrobe_.itemAt(event->position().toPoint()) != item)
         return;
-    const QRect before = wardrobe_.pixelRect(item);
-    if (wardrobe_.click(item))
-        changed(before, item);
+    garmentClick(item);
 }
 
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent *event)
@@ -112,9 +132,7 @@ void BoardWindow::mouseDoubleClickEvent(QMouseEvent *event)
     const int item = wardrobe_.itemAt(event->position().toPoint());
     if (item < 0)
         return;
-    const QRect before = wardrobe_.pixelRect(item);
-    if (wardrobe_.doubleClick(item))
-        changed(before, item);
+    garmentDblClick(item);
 }
 
 const BoardDefinition &boardDefinition(WindowId id)

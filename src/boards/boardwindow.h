@@ -55,6 +55,11 @@ public:
     const BoardDefinition &board() const { return board_; }
     const Wardrobe &wardrobe() const { return wardrobe_; }
 
+    // A garment's Click and DblClick, whether from the mouse or from an assistive tool:
+    // the item takes its new rectangle and what changed is repainted.
+    void garmentClick(int item);
+    void garmentDblClick(int item);
+
 protected:
     void paintContent(QPainter &painter, const QRect &exposed) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -63,6 +68,7 @@ protected:
 
 private:
     void changed(const QRect &before, int item);
+    void apply(int item, bool (Wardrobe::*event)(int));
 
     const BoardDefinition &board_;
     Wardrobe wardrobe_;

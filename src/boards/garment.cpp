@@ -55,6 +55,11 @@ bool Wardrobe::doubleClick(int item)
     return apply(item, row.binding == Binding::Normal ? row.takeOff : row.putOn);
 }
 
+bool Wardrobe::isWorn(int item) const
+{
+    return current_[item] == toTwips(items_[item].putOn);
+}
+
 int Wardrobe::itemAt(QPoint pixel) const
 {
     for (int i = 0; i < count(); ++i) {

@@ -31,6 +31,7 @@ struct GarmentSpec {
     BoardRect start;     // twips, where it lies when the board is built
     BoardRect putOn;     // board units, its place on the doll
     BoardRect takeOff;   // board units, its place in the wardrobe once taken off
+    const char *description; // what the picture shows, in words: "red T-shirt"
     Binding binding = Binding::Normal;
 };
 
@@ -63,6 +64,9 @@ public:
     // item moved or changed size.
     bool click(int item);
     bool doubleClick(int item);
+
+    // Whether the item is on the doll: its current rectangle is its put-on rectangle.
+    bool isWorn(int item) const;
 
     // The top-most item whose drawn rectangle holds the pixel, or -1 for bare background.
     int itemAt(QPoint pixel) const;

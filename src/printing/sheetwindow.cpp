@@ -1,5 +1,6 @@
 #include "sheetwindow.h"
 
+#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/language.h"
 
@@ -22,26 +23,38 @@ constexpr FontSpec backFont = newZuricaBold(12);
 
 const SheetDefinition sheets[] = {
     {W::Frmdoll,
-     {"Imgdoll", {180, 630, 9570, 7215}, ":/pictures/sheet-dolls.jpg"},
+     {"Imgdoll", {180, 630, 9570, 7215}, ":/pictures/sheet-dolls.jpg",
+      QT_TRANSLATE_NOOP("Sheets", "The four dolls on their stands, to print and cut out")},
      {{"Cmdprint", QT_TRANSLATE_NOOP("Buttons", "PRINT YOUR DOLLS"), {3420, 0, 1995, 555}, pureRed, printFont, 1},
       {"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {1530, 0, 1725, 555}, pureGreen, backFont, 0}},
      true},
     {W::Frmbyscloth,
-     {"Imgbclof", {90, 90, 10740, 7485}, ":/pictures/sheet-boys-clothes.jpg"},
+     {"Imgbclof", {90, 90, 10740, 7485}, ":/pictures/sheet-boys-clothes.jpg",
+      QT_TRANSLATE_NOOP("Sheets", "Boys' clothes with fold tabs, to print and cut out")},
      {{"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {360, 7650, 1725, 555}, pureGreen, backFont, 1},
       {"Cmdprint", QT_TRANSLATE_NOOP("Buttons", "PRINT "), {2340, 7650, 1995, 555}, pureRed, printFont, 0}},
      true},
     {W::Frmglscloth,
-     {"Imgglclof", {180, 0, 11640, 7845}, ":/pictures/sheet-girls-clothes.jpg"},
+     {"Imgglclof", {180, 0, 11640, 7845}, ":/pictures/sheet-girls-clothes.jpg",
+      QT_TRANSLATE_NOOP("Sheets", "Girls' clothes with fold tabs, to print and cut out")},
      {{"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {90, 8010, 1725, 555}, pureGreen, backFont, 1},
       {"Cmdprint", QT_TRANSLATE_NOOP("Buttons", "PRINT "), {1890, 8010, 1995, 555}, pureRed, printFont, 0}},
      false},
     {W::Frmmore,
-     {"Imgmore", {90, 90, 11715, 7755}, ":/pictures/sheet-more-clothes.jpg"},
+     {"Imgmore", {90, 90, 11715, 7755}, ":/pictures/sheet-more-clothes.jpg",
+      QT_TRANSLATE_NOOP("Sheets", "More clothes for boys and girls with fold tabs, to print and cut out")},
      {{"Cmdprint", QT_TRANSLATE_NOOP("Buttons", "PRINT "), {1890, 7830, 1995, 555}, pureRed, printFont, 1},
       {"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {90, 7830, 1725, 555}, pureGreen, backFont, 0}},
      false},
 };
+
+QAccessibleInterface *sheetPictureFactory(const QString &key, QObject *object)
+{
+    if (key != QLatin1String(SheetPicture::staticMetaObject.className()))
+        return nullptr;
+    auto *picture = static_cast<SheetPicture *>(object);
+    return new PictureAccessible(picture, picture->description());
+}
 
 } // namespace
 
@@ -57,16 +70,23 @@ SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     image.convertTo(QImage::Format_RGB32); // as the screen and the printer both draw it fastest
     picture_ = PrintPicture::fromImage(image);
 
-    auto *control = new SheetPicture(QString::fromLatin1(sheet.picture.name), image, this);
+    auto *control = new SheetPicture(QString::fromLatin1(sheet.picture.name), image,
+                                     QCoreApplication::translate("Sheets", sheet.picture.description), this);
     control->setGeometry(sheet.picture.rect.toPixels());
+    installAccessibility(sheetPictureFactory);
+    if (QAccessible::isActive()) { // only a listening tool has the toolkit describe it early
+        dropEarlyAccessible(control, [](const QAccessibleInterface *iface) {
+            return dynamic_cast<const PictureAccessible *>(iface) != nullptr;
+        });
+    }
 
     addCommandButtons(this, sheet.buttons);
     auto *print = findChild<QAbstractButton *>(QStringLiteral("Cmdprint"));
     connect(print, &QAbstractButton::clicked, this, &SheetWindow::Cmdprint_Click);
 }
 
-SheetPicture::SheetPicture(const QString &name, const QImage &drawing, QWidget *parent)
-    : QWidget(parent), drawing_(drawing)
+SheetPicture::SheetPicture(const QString &name, const QImage &drawing, const QString &description, QWidget *parent)
+    : QWidget(parent), drawing_(drawing), description_(description)
 {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -17,6 +17,7 @@ struct SheetPictureSpec {
     const char *name;
     TwipRect rect;
     const char *picture; // resource path
+    const char *description; // what the drawing shows, for assistive tools
 };
 
 // What makes one printable sheet window.
@@ -39,7 +40,9 @@ class SheetPicture : public QWidget
 {
     Q_OBJECT
 public:
-    SheetPicture(const QString &name, const QImage &drawing, QWidget *parent);
+    SheetPicture(const QString &name, const QImage &drawing, const QString &description, QWidget *parent);
+
+    const QString &description() const { return description_; }
 
     const QImage &drawing() const { return drawing_; }
 
@@ -48,6 +51,7 @@ protected:
 
 private:
     QImage drawing_;
+    QString description_;
 };
 
 // A printable sheet: its drawing, PRINT, and the way back to the menu.

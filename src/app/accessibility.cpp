@@ -1,0 +1,112 @@
+#include "accessibility.h"
+
+#include "controls.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QList>
+#include <QMetaObject>
+
+namespace dolls {
+
+namespace {
+
+struct MenuButtonName {
+    const char *control;
+    const char *name;
+};
+
+constexpr MenuButtonName menuNames[] = {
+    {"bboybutton", QT_TRANSLATE_NOOP("Accessibility", "Brown boy")},
+    {"boypbutton", QT_TRANSLATE_NOOP("Accessibility", "Pink boy")},
+    {"bgirlbutton", QT_TRANSLATE_NOOP("Accessibility", "Brown girl")},
+    {"pgirlbutton", QT_TRANSLATE_NOOP("Accessibility", "Pink girl")},
+    {"boytogbut", QT_TRANSLATE_NOOP("Accessibility", "Print a page of boys' clothes")},
+    {"gtogbut", QT_TRANSLATE_NOOP("Accessibility", "Print a page of girls' clothes")},
+    {"dollyprint", QT_TRANSLATE_NOOP("Accessibility", "Print all the dolls")},
+    {"mtogbut", QT_TRANSLATE_NOOP("Accessibility", "Print some more clothes")},
+    {"Image1", QT_TRANSLATE_NOOP("Accessibility", "Help")},
+    {"EXITBUT", QT_TRANSLATE_NOOP("Accessibility", "Goodbye")},
+};
+
+} // namespace
+
+QString menuButtonName(const char *control)
+{
+    for (const MenuButtonName &row : menuNames) {
+        if (qstrcmp(row.control, control) == 0)
+            return QCoreApplication::translate("Accessibility", row.name);
+    }
+    return {};
+}
+
+PictureButtonAccessible::PictureButtonAccessible(QWidget *button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+QString PictureButtonAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name)
+        return menuButtonName(widget()->objectName().toLatin1().constData());
+    return QAccessibleWidget::text(t);
+}
+
+QStringList PictureButtonAccessible::actionNames() const
+{
+    return {pressAction()};
+}
+
+void PictureButtonAccessible::doAction(const QString &action)
+{
+    auto *button = static_cast<QAbstractButton *>(widget());
+    if (action != pressAction() || !button->isEnabled())
+        return;
+    // The click comes once the tool's request has been answered, as the toolkit's own
+    // buttons do it: the button may hide its window or end the program.
+    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+}
+
+PictureAccessible::PictureAccessible(QWidget *picture, const QString &name)
+    : QAccessibleWidget(picture, QAccessible::Graphic), name_(name)
+{
+}
+
+QString PictureAccessible::text(QAccessible::Text t) const
+{
+    return t == QAccessible::Name ? name_ : QAccessibleWidget::text(t);
+}
+
+void installAccessibility(QAccessible::InterfaceFactory factory)
+{
+    static QList<QAccessible::InterfaceFactory> installed;
+    if (installed.contains(factory))
+        return;
+    installed << factory;
+    QAccessible::installFactory(factory);
+}
+
+void dropEarlyAccessible(QObject *control, bool (*own)(const QAccessibleInterface *))
+{
+    QAccessibleInterface *early = QAccessible::queryAccessibleInterface(control);
+    if (early && !own(early))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+}
+
+namespace {
+
+QAccessibleInterface *pictureButtonFactory(const QString &key, QObject *object)
+{
+    if (key == QLatin1String(PictureButton::staticMetaObject.className()))
+        return new PictureButtonAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installPictureButtonAccessibility(PictureButton *button)
+{
+    installAccessibility(pictureButtonFactory);
+    dropEarlyAccessible(button, [](const QAccessibleInterface *iface) {
+        return dynamic_cast<const PictureButtonAccessible *>(iface) != nullptr;
+    });
+}
+
+} // namespace dolls

@@ -1,0 +1,247 @@
+#include "garmentaccessible.h"
+
+#include "app/accessibility.h"
+#include "boardwindow.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QPushButton>
+#include <QWindow>
+
+namespace dolls {
+
+QStringList garmentNames(const Wardrobe &wardrobe)
+{
+    QHash<QString, int> uses;
+    QStringList names;
+    for (int i = 0; i < wardrobe.count(); ++i) {
+        names << QString::fromUtf8(wardrobe.garment(i).description);
+        ++uses[names.last()];
+    }
+    QHash<QString, int> seen;
+    for (QString &name : names) {
+        if (uses.value(name) > 1)
+            name += QStringLiteral(" (%1)").arg(++seen[name]);
+    }
+    return names;
+}
+
+namespace {
+
+// One garment: a button-like object with no widget of its own, drawn by its board.
+class GarmentAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    GarmentAccessible(BoardWindow *board, int item, const QString &name)
+        : board_(board), item_(item), name_(name)
+    {
+    }
+
+    BoardWindow *board() const { return board_; }
+    int item() const { return item_; }
+
+    bool isValid() const override { return !board_.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return board_ ? board_->windowHandle() : nullptr; }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(board_.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!board_)
+            return {};
+        switch (t) {
+        case QAccessible::Name:
+            return name_;
+        case QAccessible::Description:
+            return QCoreApplication::translate("Accessibility", board_->wardrobe().isWorn(item_) ? wornText : inWardrobeText);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        if (!board_)
+            return {};
+        const QRect r = board_->wardrobe().pixelRect(item_);
+        return QRect(board_->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    QAccessible::Role role() const override { return QAccessible::Button; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!board_ || !board_->isVisible())
+            state.invisible = true;
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        return {QString::fromLatin1(putOnAction), QString::fromLatin1(takeOffAction)};
+    }
+
+    // The actions keep their English names as identifiers; tools show these.
+    QString localizedActionName(const QString &action) const override
+    {
+        if (action == QLatin1String(putOnAction) || action == QLatin1String(takeOffAction))
+            return QCoreApplication::translate("Accessibility", action.toLatin1().constData());
+        return {};
+    }
+
+    QString localizedActionDescription(const QString &action) const override
+    {
+        if (action == QLatin1String(putOnAction))
+            return QCoreApplication::translate("Accessibility", "Puts it on the doll");
+        if (action == QLatin1String(takeOffAction))
+            return QCoreApplication::translate("Accessibility", "Takes it off, back to the wardrobe");
+        return {};
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    // Exactly what the mouse does: a click where a click puts the item on, a double click
+    // (its Click, then its DblClick) where that does; and the other way round to take it
+    // off.
+    void doAction(const QString &action) override
+    {
+        if (!board_ || !board_->isEnabled())
+            return;
+        const bool putOn = action == QLatin1String(putOnAction);
+        if (!putOn && action != QLatin1String(takeOffAction))
+            return;
+        const bool reversed = board_->wardrobe().garment(item_).binding == Binding::Reversed;
+        board_->garmentClick(item_);
+        if (putOn == reversed)
+            board_->garmentDblClick(item_);
+    }
+
+private:
+    QPointer<BoardWindow> board_;
+    int item_;
+    QString name_;
+};
+
+// The boards' accessible objects that exist, so that a move is told only where a tool has
+// asked for the garment, and asking is left to tools.
+QHash<const BoardWindow *, BoardAccessible *> &describedBoards()
+{
+    static QHash<const BoardWindow *, BoardAccessible *> boards;
+    return boards;
+}
+
+QAccessibleInterface *boardFactory(const QString &key, QObject *object)
+{
+    if (key == QLatin1String(BoardWindow::staticMetaObject.className()))
+        return new BoardAccessible(static_cast<BoardWindow *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+BoardAccessible::BoardAccessible(BoardWindow *board)
+    : QAccessibleWidget(board, QAccessible::Window), board_(board), ids_(size_t(board->wardrobe().count()), 0)
+{
+    describedBoards().insert(board, this);
+}
+
+BoardAccessible::~BoardAccessible()
+{
+    if (describedBoards().value(board_) == this)
+        describedBoards().remove(board_);
+    for (unsigned id : ids_) {
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+BoardWindow *BoardAccessible::board() const
+{
+    return static_cast<BoardWindow *>(widget());
+}
+
+QAccessibleInterface *BoardAccessible::backButton() const
+{
+    return QAccessible::queryAccessibleInterface(board()->findChild<QPushButton *>());
+}
+
+int BoardAccessible::childCount() const
+{
+    return int(ids_.size()) + 1;
+}
+
+QAccessibleInterface *BoardAccessible::child(int index) const
+{
+    if (index < 0 || index > int(ids_.size()))
+        return nullptr;
+    if (index == int(ids_.size()))
+        return backButton();
+    unsigned &id = ids_[size_t(index)];
+    if (!id) {
+        if (names_.isEmpty())
+            names_ = garmentNames(board()->wardrobe());
+        id = QAccessible::registerAccessibleInterface(new GarmentAccessible(board(), index, names_.at(index)));
+    }
+    return QAccessible::accessibleInterface(id);
+}
+
+QAccessibleInterface *BoardAccessible::existingGarment(int item) const
+{
+    const unsigned id = ids_.at(size_t(item));
+    return id ? QAccessible::accessibleInterface(id) : nullptr;
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child)
+        return -1;
+    if (auto *garment = dynamic_cast<const GarmentAccessible *>(child))
+        return garment->board() == board() ? garment->item() : -1;
+    const QAccessibleInterface *back = backButton();
+    return back && child->object() == back->object() ? int(ids_.size()) : -1;
+}
+
+QAccessibleInterface *BoardAccessible::childAt(int x, int y) const
+{
+    const QPoint local = board()->mapFromGlobal(QPoint(x, y));
+    QAccessibleInterface *back = backButton();
+    if (back && back->rect().contains(x, y))
+        return back;
+    const int item = board()->wardrobe().itemAt(local);
+    return item >= 0 ? child(item) : nullptr;
+}
+
+void attachGarmentAccessibility(BoardWindow *board)
+{
+    installAccessibility(boardFactory);
+    dropEarlyAccessible(board, [](const QAccessibleInterface *iface) {
+        return dynamic_cast<const BoardAccessible *>(iface) != nullptr;
+    });
+}
+
+void garmentMoved(BoardWindow *board, int item)
+{
+    BoardAccessible *window = describedBoards().value(board);
+    QAccessibleInterface *garment = window ? window->existingGarment(item) : nullptr;
+    if (!garment)
+        return;
+    QAccessibleEvent moved(garment, QAccessible::LocationChanged);
+    QAccessible::updateAccessibility(&moved);
+    QAccessibleEvent described(garment, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+}
+
+} // namespace dolls

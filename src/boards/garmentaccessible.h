@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QCoreApplication>
+
+// The garments of a board as assistive tools see them: each one a button named after what
+// it shows, saying whether it is worn, with the two actions "Put on" and "Take off".
+// A garment's object is made only when a tool first asks for it.
+
+#include <QAccessibleWidget>
+#include <QStringList>
+#include <vector>
+
+namespace dolls {
+
+class BoardWindow;
+class Wardrobe;
+
+// The names of a board's garments, in definition order: each item's description, with a
+// number after it where several items share one, so that no two names are alike.
+QStringList garmentNames(const Wardrobe &wardrobe);
+
+// What an assistive tool reads as a garment's state.
+inline constexpr const char *wornText = QT_TRANSLATE_NOOP("Accessibility", "worn");
+inline constexpr const char *inWardrobeText = QT_TRANSLATE_NOOP("Accessibility", "in the wardrobe");
+
+// The names of a garment's two actions.
+inline constexpr const char *putOnAction = QT_TRANSLATE_NOOP("Accessibility", "Put on");
+inline constexpr const char *takeOffAction = QT_TRANSLATE_NOOP("Accessibility", "Take off");
+
+// Makes the board known to assistive tools as a window holding its garments. Called once
+// the board is built.
+void attachGarmentAccessibility(BoardWindow *board);
+
+// Tells assistive tools that a garment moved, where one has asked for it.
+void garmentMoved(BoardWindow *board, int item);
+
+// A board window with its garments as children, the top-most first, then its button.
+class BoardAccessible : public QAccessibleWidget
+{
+public:
+    explicit BoardAccessible(BoardWindow *board);
+    ~BoardAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+
+    // The garment's interface if a tool has asked for it already, else nullptr.
+    QAccessibleInterface *existingGarment(int item) const;
+
+private:
+    BoardWindow *board() const;
+    QAccessibleInterface *backButton() const;
+
+    const BoardWindow *board_; // for forgetting it, also once the window has gone
+    mutable QStringList names_; // made with the first garment asked for
+    mutable std::vector<unsigned> ids_; // registered garment interfaces, 0 where none yet
+};
+
+} // namespace dolls
