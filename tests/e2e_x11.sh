@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real program on a real X server (a private Xvfb, 800 x 600, no window manager),
 # driven by mouse and keyboard from outside: start-up, titles, maximised geometry, the
-# help window and back by keyboard, a board and back, and GOODBYE ending with status 0.
+# help window and back by keyboard, a board and back, PRINT on the dolls' sheet to a private
+# CUPS scheduler (which opens the printing module the program loads on first use), and
+# GOODBYE ending with status 0.
 set -euo pipefail
 program=$1
 shots=${DOLLS_SCREENSHOTS:-}
@@ -9,13 +11,18 @@ shots=${DOLLS_SCREENSHOTS:-}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in Xvfb xdotool; do command -v $tool >/dev/null || fail "$tool is not installed"; done
 
+# A private scheduler with a PDF-saving default queue; its own clean-up is kept for ours.
+source "$(dirname "$0")/../scripts/private-cups.sh"
+eval "$(declare -f cleanup | sed '1s/cleanup/stop_cups/')"
+unset PRINTER LPDEST
+
 fifo=$(mktemp -u); mkfifo "$fifo"
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
 xvfb=$!
 read -r display <"$fifo"; rm -f "$fifo"
 export DISPLAY=:$display
 app=
-cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null || true; }
+cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; stop_cups; }
 trap cleanup EXIT
 
 # The id of the visible window with exactly this title, waiting up to five seconds.
@@ -68,6 +75,16 @@ board=$(visible "BROWN BOY") || fail "the board did not open a second time"
 [ "$(geometry "$board")" = "0,0 800x600" ] || fail "the board came back at $(geometry "$board")"
 click 279 528
 visible "Dressing up dolls" >/dev/null || fail "BACK TO MENU did not go back the second time"
+
+click 613 260 # the sheet of all the dolls
+visible "print all the dolls" >/dev/null || fail "the dolls' sheet did not open"
+click 294 18 # PRINT YOUR DOLLS
+for _ in $(seq 100); do [ -s "$dir/out/a4.pdf" ] && break; sleep 0.1; done
+[ -s "$dir/out/a4.pdf" ] || fail "PRINT printed nothing"
+[ -z "$(xdotool search --onlyvisible --name '^Dressing up dolls$' 2>/dev/null || true)" ] \
+    || fail "a message came up after a page that printed"
+click 159 18 # BACK TO MENU
+visible "Dressing up dolls" >/dev/null || fail "the sheet did not go back to the menu"
 
 click 620 444 # GOODBYE
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done

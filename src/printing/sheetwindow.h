@@ -8,7 +8,6 @@
 #include <QString>
 #include <vector>
 
-class QMessageBox;
 
 namespace dolls {
 
