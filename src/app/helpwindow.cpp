@@ -6,6 +6,9 @@
 
 namespace dolls {
 
+namespace {
+
+// What the help window says, exactly as it is shown.
 const char *const helpText1 =
     "To dress the dolls, click on their clothes ,to undress them , double click!      You can print out "
     "your dolls on paper or thin card ,to play with away from the computer. Make sure your printer is "
@@ -18,8 +21,6 @@ const char *const helpText1 =
 const char *const helpText2 =
     "There are a lot of clothes to cut out.The tabs are to wrap around the dolls shoulders ,waists and "
     "ankles. You do not need to put the clothes on card, just cut them out.  Have fun!";
-
-namespace {
 
 struct LabelSpec {
     const char *name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <array>
 #include <string_view>
 
@@ -30,3 +31,6 @@ inline constexpr std::array<WindowId, windowCount> allWindows{
 constexpr int indexOf(WindowId id) { return static_cast<int>(id); }
 
 } // namespace dolls
+
+// Carried in signals and in test data.
+Q_DECLARE_METATYPE(dolls::WindowId)

@@ -59,7 +59,7 @@ QImage garmentPicture(const char *picture)
 }
 
 BoardWindow::BoardWindow(const BoardDefinition &board)
-    : ProgramWindow(windowDefinition(board.window)), board_(board), wardrobe_(board.items, board.units)
+    : ProgramWindow(windowDefinition(board.window)), wardrobe_(board.items, board.units)
 {
     pictures_.reserve(board.items.size());
     for (const GarmentSpec &item : board.items)
@@ -83,7 +83,7 @@ void BoardWindow::paintContent(QPainter &painter, const QRect &exposed)
     }
 }
 
-void BoardWindow::changed(const QRect &before, int item)
+void BoardWindow::scheduleRepaint(const QRect &before, int item)
 {
     update(QRegion(before) + wardrobe_.pixelRect(item));
 }
@@ -101,7 +101,7 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent *event)
         return;
     const QRect before = wardrobe_.pixelRect(item);
     if (wardrobe_.click(item))
-        changed(before, item);
+        scheduleRepaint(before, item);
 }
 
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent *event)
@@ -114,7 +114,7 @@ void BoardWindow::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     const QRect before = wardrobe_.pixelRect(item);
     if (wardrobe_.doubleClick(item))
-        changed(before, item);
+        scheduleRepaint(before, item);
 }
 
 const BoardDefinition &boardDefinition(WindowId id)
