@@ -2,7 +2,7 @@
 # As root it installs what is missing with apt-get; otherwise it prints the one line to run.
 
 build_packages="cmake g++ make pkg-config qt6-base-dev libxcb1-dev libcups2-dev fonts-urw-base35 fonts-comic-neue"
-test_packages="libbenchmark-dev xvfb xdotool desktop-file-utils cups-daemon cups-client cups-filters poppler-utils"
+test_packages="python3 libbenchmark-dev xvfb xdotool desktop-file-utils cups-daemon cups-client cups-filters poppler-utils"
 
 ensure_packages() {
     local wanted="$*" missing=""

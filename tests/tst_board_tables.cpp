@@ -56,7 +56,7 @@ private slots:
         const Wardrobe wardrobe(definition.items, definition.units);
         QCOMPARE(wardrobe.count(), e.items);
 
-        const QRectF client(0, 0, e.client.width() * 15.0, e.client.height() * 15.0);
+        const QRectF client(0, 0, e.client.width() * double(twipsPerPixel), e.client.height() * double(twipsPerPixel));
         std::set<QString> names;
         for (int i = 0; i < wardrobe.count(); ++i) {
             const GarmentSpec &item = wardrobe.garment(i);
