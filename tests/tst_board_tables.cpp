@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QTest>
 #include <set>
+#include <type_traits>
 
 using namespace dolls;
 
@@ -33,6 +34,10 @@ double shapeFactor(const QRectF &r, QSize picture)
     const double factor = (r.width() / r.height()) / (double(picture.width()) / picture.height());
     return factor >= 1 ? factor : 1 / factor;
 }
+
+// A rectangle in board units is not one in twips: a put-on rectangle given where a start
+// rectangle belongs does not compile.
+static_assert(!std::is_convertible_v<UnitRect, TwipRect> && !std::is_convertible_v<TwipRect, UnitRect>);
 
 } // namespace
 
