@@ -49,8 +49,6 @@ struct Rect {
     {
         return twipsToPixels(toRectF());
     }
-
-    friend constexpr bool operator==(const Rect &, const Rect &) = default;
 };
 
 using TwipRect = Rect<unit::Twips>;
