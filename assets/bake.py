@@ -21,6 +21,8 @@ import sys
 
 from PIL import Image
 
+import tables
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 SRC = os.path.join(HERE, "src")
 OUT = os.path.join(HERE, "baked")
@@ -147,22 +149,14 @@ PICTURES = [
 ]
 
 
-# Garments: every picture that a board's table names (src/boards/*.cpp), drawn at its own
-# size in assets/src/garments/<picture>.svg and baked to assets/baked/garments/<picture>.gif.
-BOARDS = os.path.join(os.path.dirname(HERE), "src", "boards")
-GARMENT_ROW = re.compile(r'\{"(\w+)", "([\w-]+)", \{(\d+), (\d+)\}')
-
-
+# Garments: every picture that a board's table names (assets/tables.json, written from the
+# program's tables), drawn at its own size in assets/src/garments/<picture>.svg and baked to
+# assets/baked/garments/<picture>.gif.
 def garment_pictures():
-    sizes = {}
-    for name in sorted(os.listdir(BOARDS)):
-        if name.endswith(".cpp"):
-            with open(os.path.join(BOARDS, name), encoding="utf-8") as f:
-                for item, picture, w, h in GARMENT_ROW.findall(f.read()):
-                    size = (int(w), int(h))
-                    if sizes.setdefault(picture, size) != size:
-                        raise SystemExit("%s: %s is %dx%d here, %dx%d elsewhere"
-                                         % (name, picture, *size, *sizes[picture]))
+    try:
+        sizes = tables.load().garment_sizes
+    except tables.TableError as error:
+        raise SystemExit(str(error))
     return [("garments/%s.gif" % picture, "gif", size, [svg("garments/%s.svg" % picture)])
             for picture, size in sorted(sizes.items())]
 

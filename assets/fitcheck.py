@@ -282,7 +282,7 @@ def board_checks(board):
 
 def picture_checks():
     seen = set()
-    for board in sorted(preview.BACKGROUND):
+    for board in sorted(preview.tables.BOARD_WINDOWS):
         rows, _ = preview.read_board(board)
         for row in rows:
             if row["picture"] not in seen:
@@ -325,11 +325,11 @@ def fixture_checks(folder):
 
 def main(argv):
     parser = argparse.ArgumentParser()
-    parser.add_argument("boards", nargs="*", help="boards to check: %s" % ", ".join(sorted(preview.BACKGROUND)))
+    parser.add_argument("boards", nargs="*", help="boards to check: %s" % ", ".join(sorted(preview.tables.BOARD_WINDOWS)))
     parser.add_argument("--fixture", help="check the fixture in this folder against its expected figures")
     parser.add_argument("-v", "--verbose", action="store_true", help="print every figure, not only misfits")
     args = parser.parse_args(argv)
-    unknown = set(args.boards) - set(preview.BACKGROUND)
+    unknown = set(args.boards) - set(preview.tables.BOARD_WINDOWS)
     if unknown:
         parser.error("no such board: " + ", ".join(sorted(unknown)))
 
@@ -350,7 +350,7 @@ def main(argv):
         return 1 if wrong or missing else 0
 
     misfits = 0
-    for board in args.boards or sorted(preview.BACKGROUND):
+    for board in args.boards or sorted(preview.tables.BOARD_WINDOWS):
         for what, figure in board_checks(board):
             if figure > LIMIT or args.verbose:
                 print("%-9s %-26s %-12s %3d px" % (board, what[0], what[1], figure))

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Composes a board as the program draws it, from the board's table in src/boards/<board>.cpp
+"""Composes a board as the program draws it, from the board's table (assets/tables.json)
 and the baked pictures, to check garments against the doll without running the program.
 
     /usr/bin/python3 assets/preview.py brownboy --wear Imredt,Imjean -o /tmp/p.png
@@ -11,33 +11,32 @@ at its start rectangle. Items are drawn in their layers, the last table row lowe
 """
 import argparse
 import os
-import re
 
 from PIL import Image
 
 import bake
-
-BACKGROUND = {"brownboy": "board-brown-boy.jpg", "pinkboy": "board-pink-boy.jpg",
-              "browngirl": "board-brown-girl.jpg", "pinkgirl": "board-pink-girl.jpg"}
-ROW = re.compile(r'\{"(\w+)", "([\w-]+)", \{(\d+), (\d+)\}, \{([\d, ]+)\}, \{([\d, ]+)\}, \{([\d, ]+)\}')
-UNITS = re.compile(r'\{([\d.]+)f, ([\d.]+)f\}')
+import tables
 
 
 def read_board(board):
-    with open(os.path.join(bake.BOARDS, board + ".cpp"), encoding="utf-8") as f:
-        text = f.read()
-    ux, uy = (float(v) for v in UNITS.search(text).groups())
-    rows = []
-    for item, picture, w, h, start, put_on, take_off in ROW.findall(text):
-        nums = lambda s: [int(v) for v in s.split(",")]
-        rows.append(dict(item=item, picture=picture, size=(int(w), int(h)), start=nums(start),
-                         put_on=nums(put_on), take_off=nums(take_off)))
-    return rows, (ux, uy)
+    """The board's rows, the top-most first, and its units (x, y)."""
+    try:
+        definition = tables.load().board(board)
+    except tables.TableError as error:
+        raise SystemExit(str(error))
+    rows = [dict(item=i["name"], picture=i["picture"], size=tuple(i["size"]), start=i["start"],
+                 put_on=i["putOn"], take_off=i["takeOff"]) for i in definition["items"]]
+    return rows, tuple(float(u) for u in definition["units"])
+
+
+def background(board):
+    """The board's background picture in assets/baked."""
+    window = tables.load().windows[tables.BOARD_WINDOWS[board]]
+    return os.path.join(bake.OUT, window["picture"].split("/")[-1])
 
 
 def pixels(rect, ux=1.0, uy=1.0):
-    left, top, width, height = rect
-    return (round(left * ux / 15), round(top * uy / 15), round(width * ux / 15), round(height * uy / 15))
+    return tuple(tables.load().pixels(rect, (ux, uy)))
 
 
 def picture(row, from_source):
@@ -66,13 +65,12 @@ def compose(board, wear, wardrobe=False, from_source=False):
             continue
         img = picture(row, from_source).resize((max(1, w), max(1, h)), Image.LANCZOS)
         placed.append((row, img, (x, y)))
-    background = Image.open(os.path.join(bake.OUT, BACKGROUND[board])).convert("RGBA")
-    return placed, background
+    return placed, Image.open(background(board)).convert("RGBA")
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("board", choices=sorted(BACKGROUND))
+    parser.add_argument("board", choices=sorted(tables.BOARD_WINDOWS))
     parser.add_argument("--wear", default="", help="items to put on, comma-separated, or 'all'")
     parser.add_argument("--wardrobe", action="store_true", help="show the other items where they start")
     parser.add_argument("--source", action="store_true", help="render the SVG sources, not the baked GIFs")

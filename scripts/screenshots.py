@@ -8,41 +8,39 @@ opens, and the board with an outfit on.
 Needs xvfb, xdotool and imagemagick.
 """
 import os
-import re
 import subprocess
 import sys
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ROW = re.compile(r'\{"(\w+)", "[\w-]+", \{\d+, \d+\}, \{(\d+), (\d+), (\d+), (\d+)\}')
+sys.path.insert(0, os.path.join(ROOT, "assets"))
+import tables  # noqa: E402
 
-# Each board: its menu button's centre, its BACK TO MENU button's centre, its table, and
-# the outfit to put on, in order.
+# Each board: its window, the menu button that opens it, and the outfit to put on, in order.
 BOARDS = {
-    "brown-boy": ((212, 113), (279, 528), "brownboy.cpp",
-                  ["Imredt", "Imjean", "Imwtsk", "Imbushu", "Imbat", "Imtball"]),
-    "pink-boy": ((302, 113), (63, 522), "pinkboy.cpp",
-                 ["Imgbbshirt", "Imgbbpants", "Imgbbhat", "bbshoes", "bbbat", "bball"]),
-    "brown-girl": ((485, 113), (48, 567), "browngirl.cpp",
-                   ["dress2", "longwhtsok", "shu", "yglass"]),
-    "pink-girl": ((558, 113), (48, 549), "pinkgirl.cpp",
-                  ["cbyshrt", "Imgjeans", "boots", "stetson"]),
+    "brown-boy": ("Frmbboy", "bboybutton", ["Imredt", "Imjean", "Imwtsk", "Imbushu", "Imbat", "Imtball"]),
+    "pink-boy": ("Frmpinkboy", "boypbutton", ["Imgbbshirt", "Imgbbpants", "Imgbbhat", "bbshoes", "bbbat", "bball"]),
+    "brown-girl": ("Frmbgirl", "bgirlbutton", ["dress2", "longwhtsok", "shu", "yglass"]),
+    "pink-girl": ("Frmpgirl", "pgirlbutton", ["cbyshrt", "Imgjeans", "boots", "stetson"]),
 }
 
-
-# Each printable sheet: its thumbnail's centre on the menu and its BACK TO MENU button's.
+# Each printable sheet: its window and the menu thumbnail that opens it.
 SHEETS = {
-    "sheet-dolls": ((613, 260), (159, 18)),
-    "sheet-boys-clothes": ((205, 260), (81, 528)),
-    "sheet-girls-clothes": ((415, 260), (63, 552)),
-    "sheet-more-clothes": ((195, 420), (63, 540)),
+    "sheet-dolls": ("Frmdoll", "dollyprint"),
+    "sheet-boys-clothes": ("Frmbyscloth", "boytogbut"),
+    "sheet-girls-clothes": ("Frmglscloth", "gtogbut"),
+    "sheet-more-clothes": ("Frmmore", "mtogbut"),
 }
 
 
-def start_points(table):
-    with open(os.path.join(ROOT, "src", "boards", table), encoding="utf-8") as f:
-        return {item: (round((int(l) + int(w) / 2) / 15), round((int(t) + int(h) / 2) / 15))
-                for item, l, t, w, h in ROW.findall(f.read())}
+def centre(pixels):
+    left, top, width, height = pixels
+    return (left + width // 2, top + height // 2)
+
+
+def start_points(table, board):
+    """Where a click reaches each item of the board as it opens: its start rectangle's centre."""
+    return {item["name"]: centre(table.pixels(item["start"])) for item in board["items"]}
 
 
 def main():
@@ -70,21 +68,25 @@ def main():
         print("wrote", os.path.join(out, name + ".png"))
 
     try:
+        table = tables.load()
+        menu = table.menu_buttons
         time.sleep(1.5)
         shot("menu")
-        for name, (button, back, table, outfit) in BOARDS.items():
-            points = start_points(table)
-            click(*button, settle=0.8)
+        for name, (window, button, outfit) in BOARDS.items():
+            board = table.boards[window]
+            points = start_points(table, board)
+            click(*menu[button]["centre"], settle=0.8)
             shot(name + "-wardrobe")
             for item in outfit:
                 # Far enough apart in time that two clicks never make a double click.
                 click(*points[item], settle=0.6)
             shot(name + "-dressed")
-            click(*back, settle=0.8)
-        for name, (thumbnail, back) in SHEETS.items():
-            click(*thumbnail, settle=0.8)
+            click(*board["back"]["centre"], settle=0.8)
+        for name, (window, thumbnail) in SHEETS.items():
+            back = next(b for b in table.sheets[window]["buttons"] if b["name"] == "Cmdback")
+            click(*menu[thumbnail]["centre"], settle=0.8)
             shot(name)
-            click(*back, settle=0.8)
+            click(*back["centre"], settle=0.8)
     finally:
         app.terminate()
         xvfb.terminate()

@@ -13,7 +13,6 @@
 using namespace dolls;
 using namespace dolls::testing;
 
-Q_DECLARE_METATYPE(dolls::WindowId)
 
 namespace {
 

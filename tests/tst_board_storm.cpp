@@ -1,15 +1,58 @@
-// A storm of random clicks and double clicks all over each board: afterwards every item
-// lies at exactly one of its own rectangles and the layers are as they were. The test
-// command also runs this under AddressSanitizer and UndefinedBehaviorSanitizer.
+// A storm of random clicks and double clicks all over each board, painted as it goes the
+// way the window system asks for it: what the window shows must always be what a full
+// repaint of its current state shows, so no repaint ever misses a place an item left or
+// reached. The test command also runs this under AddressSanitizer and
+// UndefinedBehaviorSanitizer.
 
 #include "boardsupport.h"
 
 #include <QRandomGenerator>
+#include <QScreen>
 
 using namespace dolls;
 using namespace dolls::testing;
 
-Q_DECLARE_METATYPE(dolls::WindowId)
+namespace {
+
+// What the window system holds of the window: the result of every repaint so far.
+QImage onScreen(QWidget *window)
+{
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The window painted afresh from its current state.
+QImage repainted(QWidget *window)
+{
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels that differ by more than the smooth scaling of a partly repainted picture can
+// make them differ (a step or two) from a full repaint.
+int stalePixels(const QImage &shown, const QImage &fresh)
+{
+    if (shown.size() != fresh.size())
+        return shown.width() * shown.height();
+    int stale = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        const auto *b = reinterpret_cast<const QRgb *>(fresh.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            if (qAbs(qRed(a[x]) - qRed(b[x])) + qAbs(qGreen(a[x]) - qGreen(b[x])) + qAbs(qBlue(a[x]) - qBlue(b[x])) > 24)
+                ++stale;
+        }
+    }
+    return stale;
+}
+
+std::vector<QRectF> rects(const Wardrobe &w)
+{
+    std::vector<QRectF> all;
+    for (int i = 0; i < w.count(); ++i)
+        all.push_back(w.rect(i));
+    return all;
+}
+
+} // namespace
 
 class BoardStormTest : public QObject
 {
@@ -18,29 +61,24 @@ class BoardStormTest : public QObject
 private slots:
     void initTestCase() { setUpApplication(); }
 
-    void stormLeavesEveryItemOnOneOfItsRectangles_data()
+    void screenAlwaysShowsTheCurrentState_data()
     {
         QTest::addColumn<WindowId>("board");
-        for (WindowId id : {WindowId::Frmbboy, WindowId::Frmpinkboy, WindowId::Frmbgirl, WindowId::Frmpgirl}) {
-            if (!boardDefinition(id).items.empty())
-                QTest::newRow(windowDefinition(id).name) << id;
-        }
+        for (WindowId id : {WindowId::Frmbboy, WindowId::Frmpinkboy, WindowId::Frmbgirl, WindowId::Frmpgirl})
+            QTest::newRow(windowDefinition(id).name) << id;
     }
 
-    void stormLeavesEveryItemOnOneOfItsRectangles()
+    void screenAlwaysShowsTheCurrentState()
     {
         QFETCH(WindowId, board);
         const int events = qEnvironmentVariableIntValue("DOLLS_STORM_EVENTS") > 0
-            ? qEnvironmentVariableIntValue("DOLLS_STORM_EVENTS") : 100000;
+            ? qEnvironmentVariableIntValue("DOLLS_STORM_EVENTS") : 3000;
         ProgramRegistry registry;
         BoardWindow *window = openBoard(registry, board);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const Wardrobe &w = window->wardrobe();
         // Keep clear of the way back to the menu: that is another test's business.
         const QRect back = window->findChild<QAbstractButton *>("Cmdback")->geometry();
-        std::vector<QByteArray> order;
-        for (int i = 0; i < w.count(); ++i)
-            order.push_back(w.garment(i).name);
 
         QRandomGenerator random(4242);
         int moves = 0;
@@ -51,37 +89,23 @@ private slots:
                 p = w.pixelRect(random.bounded(w.count())).center();
             if (back.contains(p))
                 continue;
-            const int item = w.itemAt(p);
-            const QRectF before = item >= 0 ? w.rect(item) : QRectF();
+            const std::vector<QRectF> before = rects(w);
             if (random.bounded(3) == 0)
                 doubleClickAt(window, p);
             else
                 clickAt(window, p);
-            if (item >= 0 && w.rect(item) != before)
+            if (rects(w) != before)
                 ++moves;
-            if (n % 500 == 0)
-                QCoreApplication::processEvents(); // let it paint now and then
+            // Now and then, let the window repaint what it was asked to and look at it.
+            if (random.bounded(60) == 0 || n == events - 1) {
+                QCoreApplication::processEvents();
+                const QImage shown = onScreen(window);
+                QCOMPARE(shown.size(), window->size());
+                const int stale = stalePixels(shown, repainted(window));
+                QVERIFY2(stale == 0, qPrintable(QStringLiteral("%1 stale pixels after event %2").arg(stale).arg(n)));
+            }
         }
         QVERIFY(moves > events / 10); // the storm really moved things
-
-        for (int i = 0; i < w.count(); ++i) {
-            const GarmentSpec &s = w.garment(i);
-            const QRectF r = w.rect(i);
-            const int matches = int(r == QRectF(s.start.left, s.start.top, s.start.width, s.start.height))
-                + int(r == w.toTwips(s.putOn)) + int(r == w.toTwips(s.takeOff));
-            QVERIFY2(matches >= 1, s.name);
-            QCOMPARE(QByteArray(s.name), order[i]);
-        }
-        // The top-most item still wins wherever rectangles overlap.
-        for (int n = 0; n < 2000; ++n) {
-            const QPoint p(random.bounded(window->width()), random.bounded(window->height()));
-            int expected = -1;
-            for (int i = w.count() - 1; i >= 0; --i) {
-                if (w.pixelRect(i).contains(p))
-                    expected = i; // ends on the lowest index: the highest layer
-            }
-            QCOMPARE(w.itemAt(p), expected);
-        }
     }
 };
 

@@ -4,16 +4,13 @@
 #include "boardsupport.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPushButton>
 
 using namespace dolls;
 using namespace dolls::testing;
 
-Q_DECLARE_METATYPE(dolls::WindowId)
-
 namespace {
-
-QRectF twips(const BoardRect &r) { return QRectF(r.left, r.top, r.width, r.height); }
 
 // The colour the item's own picture gives the board at a pixel, or invalid where the
 // picture is transparent there.
@@ -84,6 +81,9 @@ class BoardsTest : public QObject
         QVERIFY2(p.x() >= 0, name);
         doubleClickAt(board, p);
     }
+
+    QRectF twips(const TwipRect &r) const { return r.toRectF(); }
+    QRectF twips(const UnitRect &r) const { return board->wardrobe().toTwips(r); }
 
     QRectF rectOf(const char *name) const
     {
@@ -256,6 +256,33 @@ private slots:
         QVERIFY(board->isVisible());
         for (int i = 0; i < board->wardrobe().count(); ++i)
             QCOMPARE(board->wardrobe().rect(i), before[i]);
+    }
+
+    // The release that ends a double click is no click. The first click puts the football
+    // helmet on; the second press lands on the tracksuit top that lay under it, whose double
+    // click leaves it where it lies, and the release that follows must not put it on.
+    void releaseAfterADoubleClickIsNoClick()
+    {
+        const Wardrobe &w = board->wardrobe();
+        const int helmet = itemIndex(w, "fbhel"), top = itemIndex(w, "Imtrktop");
+        const QPoint p = (w.pixelRect(helmet) & w.pixelRect(top)).center();
+        QCOMPARE(w.itemAt(p), helmet);
+        doubleClickAt(board, p);
+        QCOMPARE(rectOf("fbhel"), twips(garment("fbhel").putOn));
+        QCOMPARE(w.itemAt(p), top);
+        QCOMPARE(rectOf("Imtrktop"), twips(garment("Imtrktop").start));
+
+        // Qt may also hand a widget the press that comes with a double click before the
+        // double click itself; the release after them is still no click.
+        auto send = [&](QEvent::Type type) {
+            QMouseEvent event(type, p, board->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+            QApplication::sendEvent(board, &event);
+        };
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonDblClick);
+        send(QEvent::MouseButtonRelease);
+        QCOMPARE(rectOf("Imtrktop"), twips(garment("Imtrktop").start));
     }
 
     void strayClicksChangeNothing()

@@ -33,20 +33,23 @@ private slots:
         QTest::addColumn<int>("orientation");
         QTest::addColumn<double>("width");       // painted, twips
         QTest::addColumn<double>("height");
+        QTest::addColumn<bool>("fillsWidth"); // else the height
 
         // 800 x 600 sheets always turn the page; on A4-like paper the turned page is
         // relatively wider than 4:3, so the height is filled and a strip stays blank at the right.
-        QTest::newRow("sheet, A4") << 28222 << 21167 << 11000.0 << 15000.0 << 2 << 11000.0 * 28222 / 21167 << 11000.0;
+        QTest::newRow("sheet, A4") << 28222 << 21167 << 11000.0 << 15000.0 << 2 << 11000.0 * 28222 / 21167 << 11000.0 << false;
         // A turned page relatively narrower than 4:3 fills its width; the strip is at the bottom.
-        QTest::newRow("sheet, narrow page") << 28222 << 21167 << 11000.0 << 12000.0 << 2 << 12000.0 << 12000.0 * 21167 / 28222;
-        // Equal ratios fill the width.
-        QTest::newRow("sheet, page of its own shape") << 400 << 300 << 9000.0 << 12000.0 << 2 << 12000.0 << 9000.0;
+        QTest::newRow("sheet, narrow page") << 28222 << 21167 << 11000.0 << 12000.0 << 2 << 12000.0 << 12000.0 * 21167 / 28222 << true;
+        // Equal ratios fill the width. Multiples of 72 twips are whole HiMetric, so the two
+        // ratios are exactly equal here: 50800 / 38100 and 400 / 300.
+        QTest::newRow("sheet, page of its own shape") << 400 << 300 << 21600.0 << 28800.0 << 2 << 28800.0 << 21600.0 << true;
+        QTest::newRow("square, square page") << 5000 << 5000 << 15000.0 << 15000.0 << 1 << 15000.0 << 15000.0 << true;
         // A square picture prints portrait and fills the width; the strip is at the bottom.
-        QTest::newRow("square") << 5000 << 5000 << 11000.0 << 15000.0 << 1 << 11000.0 << 11000.0;
+        QTest::newRow("square") << 5000 << 5000 << 11000.0 << 15000.0 << 1 << 11000.0 << 11000.0 << true;
         // A tall picture, taller than the page: portrait, full height.
-        QTest::newRow("tall") << 1000 << 3000 << 11000.0 << 15000.0 << 1 << 5000.0 << 15000.0;
+        QTest::newRow("tall") << 1000 << 3000 << 11000.0 << 15000.0 << 1 << 5000.0 << 15000.0 << false;
         // Width 0: a ratio of 0 fills the height with a picture of width 0.
-        QTest::newRow("width 0") << 0 << 3000 << 11000.0 << 15000.0 << 1 << 0.0 << 15000.0;
+        QTest::newRow("width 0") << 0 << 3000 << 11000.0 << 15000.0 << 1 << 0.0 << 15000.0 << false;
     }
 
     void fits()
@@ -58,6 +61,7 @@ private slots:
         QFETCH(int, orientation);
         QFETCH(double, width);
         QFETCH(double, height);
+        QFETCH(bool, fillsWidth);
 
         FakePrinter printer;
         printer.portraitWidth = pageWidth;
@@ -76,6 +80,11 @@ private slots:
         QVERIFY(printer.calls.indexOf("printableWidth") > 0);
         QCOMPARE(printer.calls.back(), QStringLiteral("paintPicture"));
         QCOMPARE(printer.documentsEnded, 0);
+        // The side filled is converted back first: the width, or the height.
+        const QStringList last = printer.calls.mid(printer.calls.size() - 3);
+        const QStringList widthFirst{"convertX", "convertY", "paintPicture"};
+        const QStringList heightFirst{"convertY", "convertX", "paintPicture"};
+        QCOMPARE(last, fillsWidth ? widthFirst : heightFirst);
     }
 
     void arithmeticFailuresStopBeforePainting_data()

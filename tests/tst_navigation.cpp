@@ -13,8 +13,6 @@
 using namespace dolls;
 using namespace dolls::testing;
 
-Q_DECLARE_METATYPE(dolls::WindowId)
-
 namespace {
 
 // Where each menu button leads, and whether it shows its window before hiding the menu.

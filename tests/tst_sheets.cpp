@@ -12,8 +12,6 @@
 using namespace dolls;
 using namespace dolls::testing;
 
-Q_DECLARE_METATYPE(dolls::WindowId)
-
 
 class SheetsTest : public QObject
 {

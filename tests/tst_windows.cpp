@@ -66,18 +66,21 @@ private slots:
     {
         QFETCH(int, row);
         const Expected &e = expectedWindows[row];
-        PrintService printing(noPrinter);
-        const std::unique_ptr<ProgramWindow> window = buildProgramWindow(e.id, printing);
+        const std::unique_ptr<ProgramWindow> window = buildWindow(e.id);
 
         QCOMPARE(window->objectName(), QString::fromLatin1(windowDefinition(e.id).name));
         QCOMPARE(window->windowTitle(), QString::fromLatin1(e.caption));
         QCOMPARE(window->restoredGeometry().size(), e.clientSize);
-        QCOMPARE(windowDefinition(e.id).maximised, e.maximised);
         const Qt::WindowFlags flags = window->windowFlags();
         QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), e.minMax);
         QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), e.minMax);
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QCOMPARE(!window->windowIcon().isNull(), e.icon);
+        {
+            ProgramRegistry registry;
+            registry.show(e.id);
+            QCOMPARE(registry.window(e.id)->isMaximized(), e.maximised);
+        }
 
         // The background colour fills whatever the picture leaves: grow the window past
         // 800 x 600 and look at the bottom-right corner.
@@ -221,15 +224,22 @@ private slots:
         auto *first = help->findChild<QLabel *>("Lblhelpdoll");
         auto *second = help->findChild<QLabel *>("Lblhelpdoll2");
         QCOMPARE(help->loadCount(), 1);
-        QCOMPARE(first->text().size(), 608);
-        QCOMPARE(second->text().size(), 179);
-        QCOMPARE(first->text(), QString::fromLatin1(helpText1));
-        QCOMPARE(second->text(), QString::fromLatin1(helpText2));
-        QVERIFY(first->text().contains("double click!      You can print"));
-        QVERIFY(first->text().startsWith("To dress the dolls, click on their clothes ,to undress them , double"));
-        QVERIFY(first->text().endsWith("if you do it that way! "));
-        QVERIFY(second->text().contains("cut them out.  Have fun!"));
-        QVERIFY(second->text().endsWith("Have fun!"));
+        // Sentence by sentence, with every blank as designed: six after "click!", none after
+        // some full stops, two before "Have fun!", one at the very end of the first text.
+        const QString firstText = QStringLiteral("To dress the dolls, click on their clothes ,to undress them , double click!"
+                                                 "      You can print out your dolls on paper or thin card ,to play with away from the computer."
+                                                 " Make sure your printer is connected and turned on!"
+                                                 " Press the print button."
+                                                 " Once your dolls are printed, if you have printed them on ordinary paper, stick to thin card, cut out and stand on the stands."
+                                                 "You can also print them and cover them in clear stick-on plastic."
+                                                 "Then print the clothes onto that no-glue sticker paper and dress your dolls that way."
+                                                 "You dont need to cut out the tabs around the edge of the clothes if you do it that way! ");
+        const QString secondText = QStringLiteral("There are a lot of clothes to cut out."
+                                                  "The tabs are to wrap around the dolls shoulders ,waists and ankles."
+                                                  " You do not need to put the clothes on card, just cut them out."
+                                                  "  Have fun!");
+        QCOMPARE(first->text(), firstText);
+        QCOMPARE(second->text(), secondText);
         QCOMPARE(first->textFormat(), Qt::PlainText);
 
         // Back and in again: the same texts, no second load.
@@ -237,7 +247,7 @@ private slots:
         clickButton(registry.window(WindowId::Frmstart), "Image1");
         QCOMPARE(registry.window(WindowId::Frmhelpdoll), help);
         QCOMPARE(help->loadCount(), 1);
-        QCOMPARE(first->text(), QString::fromLatin1(helpText1));
+        QCOMPARE(first->text(), firstText);
     }
 
     void helpTextsFitTheirLabels()

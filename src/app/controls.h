@@ -8,8 +8,6 @@
 #include <QPixmap>
 #include <span>
 
-class QPushButton;
-
 namespace dolls {
 
 // A font asked for by name. Sizes are in points at the design resolution, where a point
@@ -54,6 +52,7 @@ class PictureButton : public QAbstractButton
 public:
     PictureButton(const QString &name, const QPixmap &picture, QWidget *parent);
 
+    // The picture as loaded, before stretching: the tests compare it with the menu's table.
     const QPixmap &picture() const { return picture_; }
 
 protected:

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QRect>
-#include <QtGlobal>
+#include <QRectF>
+#include <type_traits>
 
 namespace dolls {
 
@@ -9,19 +10,48 @@ namespace dolls {
 // (an 800 x 600 screen at 96 dpi) fifteen twips make one pixel.
 inline constexpr int twipsPerPixel = 15;
 
-constexpr int twipsToPixels(double twips) { return static_cast<int>(twips / twipsPerPixel + (twips < 0 ? -0.5 : 0.5)); }
+// Twips to the nearest whole pixel, halves away from zero.
+constexpr int twipsToPixels(double twips)
+{
+    const double pixels = twips / twipsPerPixel;
+    const int whole = static_cast<int>(pixels); // towards zero
+    const double rest = pixels - whole;         // exact
+    return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
+}
 
-// Left, top, width, height in twips.
-struct TwipRect {
+// A rectangle in twips to the pixels it covers at the design resolution.
+constexpr QRect twipsToPixels(const QRectF &twips)
+{
+    return QRect(twipsToPixels(twips.left()), twipsToPixels(twips.top()), twipsToPixels(twips.width()),
+                 twipsToPixels(twips.height()));
+}
+
+// The units a table rectangle is written in.
+namespace unit {
+struct Twips; // 1/1440 inch
+struct Board; // a board's own, so many twips a unit on each axis
+} // namespace unit
+
+// Left, top, width, height in whole numbers of one unit. Rectangles of different units
+// are different types, so that one is never taken for the other.
+template <typename Unit>
+struct Rect {
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
 
-    constexpr QRect toPixels() const
+    constexpr QRectF toRectF() const requires std::is_same_v<Unit, unit::Twips>
     {
-        return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+        return QRectF(left, top, width, height);
+    }
+    constexpr QRect toPixels() const requires std::is_same_v<Unit, unit::Twips>
+    {
+        return twipsToPixels(toRectF());
     }
 };
+
+using TwipRect = Rect<unit::Twips>;
+using UnitRect = Rect<unit::Board>;
 
 } // namespace dolls

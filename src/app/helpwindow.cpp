@@ -7,6 +7,9 @@
 
 namespace dolls {
 
+namespace {
+
+// What the help window says, exactly as it is shown.
 const char *const helpText1 = QT_TRANSLATE_NOOP(
     "Help",
     "To dress the dolls, click on their clothes ,to undress them , double click!      You can print out "
@@ -21,8 +24,6 @@ const char *const helpText2 = QT_TRANSLATE_NOOP(
     "Help",
     "There are a lot of clothes to cut out.The tabs are to wrap around the dolls shoulders ,waists and "
     "ankles. You do not need to put the clothes on card, just cut them out.  Have fun!");
-
-namespace {
 
 struct LabelSpec {
     const char *name;

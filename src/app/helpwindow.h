@@ -6,10 +6,6 @@ class QLabel;
 
 namespace dolls {
 
-// What the help window says, exactly as it is shown.
-extern const char *const helpText1;
-extern const char *const helpText2;
-
 // The help window: two paragraphs of text and a button back to the menu.
 class HelpWindow : public ProgramWindow
 {
@@ -20,6 +16,7 @@ public:
     // Writes the two texts into the labels.
     void formLoad() override;
 
+    // How often the texts were loaded: the tests check that a second visit loads none.
     int loadCount() const { return loadCount_; }
 
 private:

@@ -43,8 +43,7 @@ struct WindowDefinition {
     Placement placement;
     bool maximised;          // state when first shown
     bool minMaxBoxes;        // minimise and maximise boxes in the title bar
-    bool sizingFrame;        // only the help window
-    bool sharedIcon;         // the printable sheets carry no icon of their own
+    bool sharedIcon;         // shows the program's icon in its title bar (the printable sheets show none)
 };
 
 const WindowDefinition &windowDefinition(WindowId id);

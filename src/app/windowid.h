@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <QMetaType>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -45,3 +46,6 @@ constexpr const Row &rowOf(const Row (&rows)[N], WindowId window)
 }
 
 } // namespace dolls
+
+// Carried in signals and in test data.
+Q_DECLARE_METATYPE(dolls::WindowId)

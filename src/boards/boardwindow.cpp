@@ -61,7 +61,7 @@ QImage garmentPicture(const char *picture)
 }
 
 BoardWindow::BoardWindow(const BoardDefinition &board)
-    : ProgramWindow(windowDefinition(board.window)), board_(board), wardrobe_(board.items, board.units)
+    : ProgramWindow(windowDefinition(board.window)), wardrobe_(board.items, board.units)
 {
     pictures_.reserve(board.items.size());
     for (const GarmentSpec &item : board.items)
@@ -86,7 +86,7 @@ void BoardWindow::paintContent(QPainter &painter, const QRect &exposed)
     }
 }
 
-void BoardWindow::changed(const QRect &before, int item)
+void BoardWindow::scheduleRepaint(const QRect &before, int item)
 {
     update(QRegion(before) + wardrobe_.pixelRect(item));
 }
@@ -95,7 +95,7 @@ void BoardWindow::apply(int item, bool (Wardrobe::*event)(int))
 {
     const QRect before = wardrobe_.pixelRect(item);
     if ((wardrobe_.*event)(item)) {
-        changed(before, item);
+        scheduleRepaint(before, item);
         garmentMoved(this, item);
     }
 }

@@ -52,7 +52,6 @@ class BoardWindow : public ProgramWindow
 public:
     explicit BoardWindow(const BoardDefinition &board);
 
-    const BoardDefinition &board() const { return board_; }
     const Wardrobe &wardrobe() const { return wardrobe_; }
 
     // A garment's Click and DblClick, whether from the mouse or from an assistive tool:
@@ -67,10 +66,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    void changed(const QRect &before, int item);
+    // Schedules a repaint of where the item was and where it is now.
+    void scheduleRepaint(const QRect &before, int item);
     void apply(int item, bool (Wardrobe::*event)(int));
 
-    const BoardDefinition &board_;
     Wardrobe wardrobe_;
     std::vector<QImage> pictures_;
     int pressed_ = -1; // the item under the first press of a click, if any

@@ -1,31 +1,22 @@
 #include "garment.h"
 
-#include "app/geometry.h"
-
-#include <cmath>
 #include <cstdint>
 
 namespace dolls {
-
-QRect twipsToPixelRect(const QRectF &twips)
-{
-    auto px = [](double t) { return int(std::lround(t / twipsPerPixel)); };
-    return QRect(px(twips.left()), px(twips.top()), px(twips.width()), px(twips.height()));
-}
 
 Wardrobe::Wardrobe(std::span<const GarmentSpec> items, BoardUnits units) : items_(items), units_(units)
 {
     current_.reserve(items.size());
     for (const GarmentSpec &item : items)
-        current_.emplace_back(item.start.left, item.start.top, item.start.width, item.start.height);
+        current_.push_back(item.start.toRectF());
 }
 
 QRect Wardrobe::pixelRect(int item) const
 {
-    return twipsToPixelRect(current_[item]);
+    return twipsToPixels(current_[item]);
 }
 
-QRectF Wardrobe::toTwips(const BoardRect &r) const
+QRectF Wardrobe::toTwips(const UnitRect &r) const
 {
     // The toolkit takes left, width and height as single-precision values and top as a
     // 16-bit integer, then scales them by the board's factors.
@@ -34,7 +25,7 @@ QRectF Wardrobe::toTwips(const BoardRect &r) const
                   double(float(r.width)) * x, double(float(r.height)) * y);
 }
 
-bool Wardrobe::apply(int item, const BoardRect &r)
+bool Wardrobe::apply(int item, const UnitRect &r)
 {
     const QRectF target = toTwips(r);
     if (current_[item] == target)

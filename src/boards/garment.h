@@ -3,6 +3,8 @@
 // The garment model of a dress-up board, free of widgets: every item's rectangles and
 // what a click and a double click do to them.
 
+#include "app/geometry.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QRectF>
@@ -12,14 +14,6 @@
 
 namespace dolls {
 
-// Left, top, width, height: whole numbers, in twips or in a board's units.
-struct BoardRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
 // Normal: a click puts the item on and a double click takes it off. Reversed: the other
 // way round.
 enum class Binding { Normal, Reversed };
@@ -28,9 +22,9 @@ struct GarmentSpec {
     const char *name;    // the item's control name
     const char *picture; // its picture: assets/baked/garments/<picture>.gif
     QSize pictureSize;   // the picture's own size in pixels
-    BoardRect start;     // twips, where it lies when the board is built
-    BoardRect putOn;     // board units, its place on the doll
-    BoardRect takeOff;   // board units, its place in the wardrobe once taken off
+    TwipRect start;      // where it lies when the board is built
+    UnitRect putOn;      // its place on the doll
+    UnitRect takeOff;    // its place in the wardrobe once taken off
     const char *description; // what the picture shows, in words: "red T-shirt"
     Binding binding = Binding::Normal;
 };
@@ -50,15 +44,13 @@ public:
 
     int count() const { return int(items_.size()); }
     const GarmentSpec &garment(int item) const { return items_[item]; }
-    int layer(int item) const { return count() - item; }
-    BoardUnits units() const { return units_; }
 
     // The item's current rectangle in twips, and in pixels as it is drawn.
     QRectF rect(int item) const { return current_[item]; }
     QRect pixelRect(int item) const;
 
     // A rectangle in board units, in twips.
-    QRectF toTwips(const BoardRect &r) const;
+    QRectF toTwips(const UnitRect &r) const;
 
     // The item's Click and DblClick. Each applies one rectangle and returns whether the
     // item moved or changed size.
@@ -72,14 +64,11 @@ public:
     int itemAt(QPoint pixel) const;
 
 private:
-    bool apply(int item, const BoardRect &r);
+    bool apply(int item, const UnitRect &r);
 
     std::span<const GarmentSpec> items_;
     BoardUnits units_;
     std::vector<QRectF> current_;
 };
-
-// Twips to the pixels they cover at the design resolution.
-QRect twipsToPixelRect(const QRectF &twips);
 
 } // namespace dolls

@@ -40,30 +40,35 @@ PrintPicture PrintPicture::fromImage(const QImage &image)
     return picture;
 }
 
+// Prints the picture as large as the printable area allows with its proportions kept:
+// the page is turned to the picture's shape, the two width-to-height ratios are compared,
+// and the dimension in which the picture is relatively larger is filled, the other
+// following from the picture's ratio. It is painted from the printable area's top-left
+// corner. Each division is checked, and a printer failure ends it where it happens.
 void PrintPictureToFitPage(Printer &printer, const PrintPicture &picture)
 {
     const std::int32_t width = picture.widthHiMetric;
     const std::int32_t height = picture.heightHiMetric;
 
-    // 1. Turn the page to the picture's shape; a square picture prints portrait.
+    // Turn the page to the picture's shape; a square picture prints portrait.
     printer.setOrientation(height >= width ? Orientation::Portrait : Orientation::Landscape);
 
-    // 2. The picture's ratio.
+    // The picture's ratio.
     clearStatus();
     const double pictureRatio = opaque(double(width)) / opaque(double(height));
     arithmeticCheck();
 
-    // 3, 4. The printable area of the turned page, in HiMetric.
+    // The printable area of the turned page, in HiMetric.
     const std::int16_t unit = printer.unit();
     const double printableWidth = printer.convertX(printer.printableWidth(), unit, Unit::HiMetric);
     const double printableHeight = printer.convertY(printer.printableHeight(), unit, Unit::HiMetric);
 
-    // 5. The page's ratio.
+    // The page's ratio.
     clearStatus();
     const double pageRatio = opaque(printableWidth) / opaque(printableHeight);
     arithmeticCheck();
 
-    // 6 to 8. Fill the width where the picture is relatively wider, else the height.
+    // Fill the width where the picture is relatively wider, else the height.
     double printedWidth = 0;
     double printedHeight = 0;
     if (pictureRatio >= pageRatio) {
@@ -80,7 +85,7 @@ void PrintPictureToFitPage(Printer &printer, const PrintPicture &picture)
         printedWidth = printer.convertX(fittedWidth, Unit::HiMetric, unit);
     }
 
-    // 9. From the top-left corner of the printable area.
+    // From the top-left corner of the printable area.
     printer.paintPicture(picture, 0, 0, printedWidth, printedHeight);
 }
 
