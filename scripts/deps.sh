@@ -1,8 +1,8 @@
 # Sourced by run.sh and test.sh: makes sure the Debian packages a step needs are there.
 # As root it installs what is missing with apt-get; otherwise it prints the one line to run.
 
-build_packages="cmake g++ make pkg-config qt6-base-dev libxcb1-dev libcups2-dev fonts-urw-base35 fonts-comic-neue"
-test_packages="libbenchmark-dev xvfb xdotool desktop-file-utils cups-daemon cups-client cups-filters poppler-utils"
+build_packages="cmake g++ make pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libcups2-dev fonts-urw-base35 fonts-comic-neue"
+test_packages="libbenchmark-dev xvfb xdotool desktop-file-utils cups-daemon cups-client cups-filters poppler-utils librsvg2-bin python3-pil"
 
 ensure_packages() {
     local wanted="$*" missing=""
