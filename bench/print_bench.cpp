@@ -47,10 +47,12 @@ BENCHMARK_CAPTURE(BM_PrintClickToJob, more, WindowId::Frmmore)->UseManualTime()-
 int main(int argc, char **argv)
 {
     static std::unique_ptr<WindowRegistry> windows;
-    const int status = runQtBenchmarks(argc, argv, [] {
-        windows = std::make_unique<WindowRegistry>();
-        registry = windows.get();
-    });
-    windows.reset();
-    return status;
+    // The windows go before the application does.
+    return runQtBenchmarks(
+        argc, argv,
+        [] {
+            windows = std::make_unique<WindowRegistry>();
+            registry = windows.get();
+        },
+        [] { windows.reset(); });
 }
