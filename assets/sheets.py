@@ -40,6 +40,8 @@ BOARD_FILES = {"brownboy": "brownboy.cpp", "pinkboy": "pinkboy.cpp",
 DOLL_OF_BOARD = {"brownboy": "brown-boy", "pinkboy": "pink-boy", "browngirl": "brown-girl",
                  "pinkgirl": "pink-girl"}
 ROW = re.compile(r'\{"(\w+)", "([\w-]+)", \{(\d+), (\d+)\}, \{[-\d, ]+\}, \{(-?\d+), (-?\d+), (\d+), (\d+)\}')
+# Where each doll's ankles are on its board (pixels down), for the tabs of socks and shoes.
+ANKLE = {"brownboy": 446, "pinkboy": 468, "browngirl": 449, "pinkgirl": 448}
 UNITS = re.compile(r'\{([\d.]+)f, ([\d.]+)f\},\s*items')
 
 TOPS = ("tshirt", "shirt", "jumper", "jacket", "top", "vest", "dress", "robe", "polo", "neck")
@@ -56,13 +58,15 @@ def garment_kind(name):
 
 
 def put_on_sizes(boards_dir):
-    """{board: {picture: (width, height) in board pixels}} from the boards' own tables."""
+    """{board: {picture: (width, height, top) in board pixels}} from the boards' own
+    put-on rectangles."""
     sizes = {}
     for board, name in BOARD_FILES.items():
         with open(os.path.join(boards_dir, name), encoding="utf-8") as f:
             text = f.read()
         ux, uy = (float(v) for v in UNITS.search(text).groups())
-        sizes[board] = {m[1]: (int(m[6]) * ux / 15.0, int(m[7]) * uy / 15.0) for m in ROW.findall(text)}
+        sizes[board] = {m[1]: (int(m[6]) * ux / 15.0, int(m[7]) * uy / 15.0, int(m[5]) * uy / 15.0)
+                        for m in ROW.findall(text)}
     return sizes
 
 
@@ -159,8 +163,8 @@ def holes(alpha, w, h, least):
 class Piece:
     """One garment or toy on a clothes sheet, at its size on the sheet."""
 
-    def __init__(self, picture, board, size, render):
-        self.picture, self.board = picture, board
+    def __init__(self, picture, board, size, render, ankle=0.25):
+        self.picture, self.board, self.ankle = picture, board, ankle
         self.kind = garment_kind(picture)
         self.text = open(os.path.join(SRC, "garments/%s.svg" % picture), encoding="utf-8").read()
         m = re.search(r'viewBox="\s*[-\d.]+[\s,]+[-\d.]+[\s,]+([\d.]+)[\s,]+([\d.]+)', self.text)
@@ -210,7 +214,7 @@ class Piece:
             if self.kind == "legs":
                 y = self.h * 0.07  # the waistband
             elif self.kind == "feet":
-                y = self.h * 0.25  # the ankles
+                y = self.h * self.ankle
             else:  # the widest row: a brim, or the arms of glasses
                 rows = [(s[1] - s[0], -abs(r - self.h * 0.6), r) for r in
                         [self.h * i / 40 for i in range(4, 37)] for s in [self.across(r)] if s]
@@ -255,11 +259,13 @@ def clothes_sheet(pictures, boards, boards_dir, render, note=None):
     pieces = []
     for picture in pictures:
         board = next(b for b in tuple(boards) + tuple(table) if picture in table[b])
-        w, h = (v * SCALE for v in table[board][picture])
+        pw, ph, top = table[board][picture]
+        w, h = pw * SCALE, ph * SCALE
+        ankle = min(max((ANKLE[board] - top) / ph, 0.15), 0.85)  # down the picture
         if garment_kind(picture) == "toy" and max(w, h) < TOY:
             grow = TOY / max(w, h)  # a toy is not worn: a small one grows to be cut round
             w, h = w * grow, h * grow
-        pieces.append(Piece(picture, board, (w, h), render))
+        pieces.append(Piece(picture, board, (w, h), render, ankle))
     pieces.sort(key=lambda p: -p.bh)
     margin, gap = 10, 14
     rows, row, x = [], [], margin
@@ -313,7 +319,7 @@ def dolls_sheet(dolls, render):
     order = ["brown-boy", "pink-boy", "brown-girl", "pink-girl"]
     slot = W / len(order)
     out = []
-    rx, ry = 68, 44
+    rx, ry = 76, 50
     for i, name in enumerate(order):
         path, crop = dolls[name]
         text = open(os.path.join(SRC, path), encoding="utf-8").read()
@@ -333,7 +339,7 @@ def dolls_sheet(dolls, render):
         out.append(half_oval(cx, stand, rx, ry))
         out.append(slit(cx, stand + ry, stand + ry / 2))
         out += group("doll-%s" % name, svgflat.flatten(text, m))
-        second = stand + ry + 22
+        second = stand + ry + 28
         out.append(half_oval(cx, second, rx, ry))
         out.append(slit(cx, second, second + ry / 2))
     return document(out)

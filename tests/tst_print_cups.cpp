@@ -144,7 +144,8 @@ QList<Scan> knownOutlines(const QString &vector)
 
 // The edge widths along the known outlines of the drawing printed in `pdf`, read back at
 // 300 dpi: from the last pixel of ink (grey 64 or darker) to the first of paper (240 or
-// lighter), on each side of every outline that has paper on both sides.
+// lighter), on each side of every outline that has paper on both sides and shows its whole
+// width (where a garment lies over part of a tab's outline, the two edges blur together).
 QList<int> edgeWidths(const QString &pdf, const QString &vector, const Paper &paper, double scale)
 {
     const QString stem = QDir::temp().filePath("dolls-edges");
@@ -156,6 +157,7 @@ QList<int> edgeWidths(const QString &pdf, const QString &vector, const Paper &pa
     const auto device = [&](QPointF p) {
         return QPoint(qRound((paper.left + p.y() * scale) * dots), qRound((paper.size.height() - paper.bottom - p.x() * scale) * dots));
     };
+    const double strokeDots = 2 * scale * dots; // the pieces' outlines are 2 units wide
     QList<int> widths;
     for (const Scan &scan : knownOutlines(vector)) {
         const QPoint a = device(scan.from), b = device(scan.to);
@@ -172,19 +174,19 @@ QList<int> edgeWidths(const QString &pdf, const QString &vector, const Paper &pa
         const auto core = std::min_element(grey.begin(), grey.end()) - grey.begin();
         if (grey[core] > 64)
             continue;
-        qsizetype lastInk = core, firstPaper = core;
-        while (lastInk > 0 && grey[lastInk - 1] <= 64)
-            --lastInk;
-        while (firstPaper > 0 && grey[firstPaper] < 240)
-            --firstPaper;
-        widths << int(lastInk - firstPaper);
-        lastInk = core;
-        firstPaper = core;
-        while (lastInk + 1 < grey.size() && grey[lastInk + 1] <= 64)
-            ++lastInk;
-        while (firstPaper + 1 < grey.size() && grey[firstPaper] < 240)
-            ++firstPaper;
-        widths << int(firstPaper - lastInk);
+        qsizetype inkStart = core, inkEnd = core;
+        while (inkStart > 0 && grey[inkStart - 1] <= 64)
+            --inkStart;
+        while (inkEnd + 1 < grey.size() && grey[inkEnd + 1] <= 64)
+            ++inkEnd;
+        if (inkEnd - inkStart + 1 < strokeDots * 0.6)
+            continue;
+        qsizetype paperBefore = inkStart, paperAfter = inkEnd;
+        while (paperBefore > 0 && grey[paperBefore] < 240)
+            --paperBefore;
+        while (paperAfter + 1 < grey.size() && grey[paperAfter] < 240)
+            ++paperAfter;
+        widths << int(inkStart - paperBefore) << int(paperAfter - inkEnd);
     }
     return widths;
 }
