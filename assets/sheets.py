@@ -24,6 +24,9 @@ from collections import deque
 from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
+from shapely.affinity import scale, translate
+from shapely.geometry import box as shapely_box
+from shapely.ops import unary_union
 from svgelements import Matrix
 
 import svgflat
@@ -120,8 +123,8 @@ def document(elements):
 
 
 def holes(alpha, w, h, least):
-    """Bounding boxes of the see-through parts of a piece: transparent regions that its
-    outline closes in, at least `least` pixels large."""
+    """The see-through parts of a piece: transparent regions that its outline closes in, at
+    least `least` pixels large, each as (x0, y0, x1, y1, pixels) with its pixels' rows."""
     outside = bytearray(w * h)
     queue = deque()
     for x in range(w):
@@ -145,19 +148,44 @@ def holes(alpha, w, h, least):
         if seen[start] or outside[start] or alpha[start] > 128:
             continue
         x0, y0, x1, y1, count = w, h, 0, 0, 0
+        pixels = []
         queue.append(start)
         seen[start] = 1
         while queue:
             i = queue.popleft()
             x, y = i % w, i // w
+            pixels.append((x, y))
             x0, y0, x1, y1, count = min(x0, x), min(y0, y), max(x1, x), max(y1, y), count + 1
             for j in (i - 1, i + 1, i - w, i + w):
                 if 0 <= j < w * h and abs(j % w - x) <= 1 and not seen[j] and not outside[j] and alpha[j] <= 128:
                     seen[j] = 1
                     queue.append(j)
         if count >= least:
-            boxes.append((x0, y0, x1 + 1, y1 + 1, count))
+            boxes.append((x0, y0, x1 + 1, y1 + 1, pixels))
     return boxes
+
+
+def hole_outline(pixels, k, x, y, inset=1.1):
+    """The outline of a hole's pixels (k to a unit) on the sheet with the piece's corner at
+    (x, y), drawn `inset` units inside the hole's edge and smoothed: a path's d."""
+    rows = {}
+    for px, py in pixels:
+        rows.setdefault(py, []).append(px)
+    runs = []
+    for py, xs in rows.items():
+        xs.sort()
+        start = prev = xs[0]
+        for px in xs[1:] + [None]:
+            if px is None or px != prev + 1:
+                runs.append(shapely_box(start, py, prev + 1, py + 1))
+                if px is not None:
+                    start = px
+            if px is not None:
+                prev = px
+    shape = unary_union(runs)
+    shape = scale(shape, 1 / k, 1 / k, origin=(0, 0))
+    shape = translate(shape, x, y).buffer(-inset).buffer(1.0).buffer(-1.0).simplify(0.08)
+    return svgflat.geometry_d(shape)
 
 
 class Piece:
@@ -233,14 +261,13 @@ class Piece:
             * Matrix("translate(%s,%s)" % (x, y))
         art = svgflat.flatten(self.text, m, viewport=(0, 0) + self.source)
         marks = []
-        for x0, y0, x1, y1, _ in self.holes:
+        for x0, y0, x1, y1, pixels in self.holes:
             hx, hy = x + x0 / self.k, y + y0 / self.k
             hw, hh = (x1 - x0) / self.k, (y1 - y0) / self.k
-            inset = 1.2
-            marks.append('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="none" stroke="%s" '
-                         'stroke-width="1.4" stroke-dasharray="3,2.5"/>'
-                         % (n(hx + inset), n(hy + inset), n(hw - 2 * inset), n(hh - 2 * inset),
-                            n(min(hw, hh) / 2.4), INK))
+            d = hole_outline(pixels, self.k, x, y)
+            if d:
+                marks.append('<path d="%s" fill="none" stroke="%s" stroke-width="1.4" stroke-dasharray="3,2.5"/>'
+                             % (d, INK))
             if hw >= 14 and hh >= 10:
                 marks += scissors(hx + hw / 2 - 6, hy + hh / 2 - 4, size=12)
         if note:  # where the hat is slit to go over the head: a light dashed line on it

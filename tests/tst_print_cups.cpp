@@ -146,6 +146,7 @@ QList<Scan> knownOutlines(const QString &vector)
 // 300 dpi: from the last pixel of ink (grey 64 or darker) to the first of paper (240 or
 // lighter), on each side of every outline that has paper on both sides and shows its whole
 // width (where a garment lies over part of a tab's outline, the two edges blur together).
+// A side where something else is drawn between the outline and the paper is left out.
 QList<int> edgeWidths(const QString &pdf, const QString &vector, const Paper &paper, double scale)
 {
     const QString stem = QDir::temp().filePath("dolls-edges");
@@ -181,12 +182,18 @@ QList<int> edgeWidths(const QString &pdf, const QString &vector, const Paper &pa
             ++inkEnd;
         if (inkEnd - inkStart + 1 < strokeDots * 0.6)
             continue;
-        qsizetype paperBefore = inkStart, paperAfter = inkEnd;
-        while (paperBefore > 0 && grey[paperBefore] < 240)
-            --paperBefore;
-        while (paperAfter + 1 < grey.size() && grey[paperAfter] < 240)
-            ++paperAfter;
-        widths << int(inkStart - paperBefore) << int(paperAfter - inkEnd);
+        // Each side: only where the grey rises steadily from the ink to the paper (not where
+        // some other drawn thing lies beside the outline).
+        for (const int step : {-1, 1}) {
+            qsizetype at = step < 0 ? inkStart : inkEnd;
+            bool steady = true;
+            while (at + step >= 0 && at + step < grey.size() && grey[at] < 240) {
+                steady = steady && grey[at + step] >= grey[at];
+                at += step;
+            }
+            if (steady && grey[at] >= 240)
+                widths << int(qAbs(at - (step < 0 ? inkStart : inkEnd)));
+        }
     }
     return widths;
 }
