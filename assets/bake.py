@@ -3,7 +3,8 @@
 compiles in (assets/baked): JPEG backgrounds, buttons and sheets, GIF89a garments
 with one transparent colour index, and the 32 x 32, 16-colour window icon.
 
-Needs rsvg-convert (Debian: librsvg2-bin) and Pillow (Debian: python3-pil).
+Needs rsvg-convert (Debian: librsvg2-bin) and Pillow (Debian: python3-pil); the printable
+sheets also python3-svgelements, python3-shapely and python3-fonttools (assets/sheets.py).
 
     /usr/bin/python3 assets/bake.py            bake everything
     /usr/bin/python3 assets/bake.py NAME ...   bake only the named outputs (e.g. garments/jeans.gif)
@@ -78,19 +79,19 @@ def tile(colour, w, h):
     return svg("menu/tile.svg", colour=colour, width=str(w), height=str(h))
 
 
-# Printable sheets: drawings of 800 x 600 on white, to print and cut out. Dolls and clothes
-# share one scale, so that the printed clothes fit the printed dolls; every garment gets
-# small white fold tabs on its edges.
-SHEET_SCALE = 0.85
+# Printable sheets: flat vector drawings of 800 x 600 units on white (assets/sheets.py),
+# written to assets/baked/sheets/ for the printer and rasterised from that same file for
+# the window. `boards`: the dolls the clothes are sized for, first choice first.
+BOYS, GIRLS = ("brownboy", "pinkboy"), ("browngirl", "pinkgirl")
 
 
-def sheet(*garments, note=None):
-    """A clothes sheet: the named garment pictures packed in rows, each with its tabs."""
-    return [fill("#FFFFFF"), ("sheet", list(garments), note)]
+def sheet(vector, garments, boards, note=None):
+    """A clothes sheet: the named garment pictures with their tabs."""
+    return [("sheet", vector, list(garments), boards, note)]
 
 
-def dolls_sheet():
-    return [fill("#FFFFFF"), ("dolls-sheet",)]
+def dolls_sheet(vector):
+    return [("dolls-sheet", vector)]
 
 
 # --- the pictures ----------------------------------------------------------------------
@@ -129,23 +130,23 @@ PICTURES = [
     ("board-brown-girl.jpg", "jpeg", (800, 600), board("brown-girl")),
     ("board-pink-girl.jpg", "jpeg", (800, 600), board("pink-girl")),
     # the printable sheets
-    ("sheet-dolls.jpg", "jpeg", (800, 600), dolls_sheet()),
+    ("sheet-dolls.jpg", "jpeg", (800, 600), dolls_sheet("sheets/dolls.svg")),
     ("sheet-boys-clothes.jpg", "jpeg-progressive", (800, 600),
-     sheet("black-fleece-jacket", "blue-zigzag-jumper", "orange-shirt", "white-shirt-striped-tie",
+     sheet("sheets/boys-clothes.svg", ("black-fleece-jacket", "blue-zigzag-jumper", "orange-shirt", "white-shirt-striped-tie",
            "red-tshirt", "green-tshirt", "jeans", "tracksuit-trousers", "green-shorts", "red-sports-trousers",
            "football-helmet", "green-cap", "swimming-goggles", "tennis-racket", "brown-shoes",
-           "green-rubber-boots", "blue-ankle-socks", "yellow-flippers", "skateboard")),
+           "green-rubber-boots", "blue-ankle-socks", "yellow-flippers", "skateboard"), BOYS)),
     ("sheet-girls-clothes.jpg", "jpeg-progressive", (800, 600),
-     sheet("black-robe", "blue-dress", "white-dress", "orange-dress", "black-fleece-jacket", "yellow-polo-neck",
+     sheet("sheets/girls-clothes.svg", ("black-robe", "blue-dress", "white-dress", "orange-dress", "black-fleece-jacket", "yellow-polo-neck",
            "cerise-cat-tshirt",
            "pink-vest", "teal-jeans", "grey-pleated-skirt", "pointed-hat", "cowboy-hat", "white-knee-socks",
-           "black-knee-socks", "brick-red-trainers", "blue-star-trainers", "inline-skates",
+           "black-knee-socks", "brick-red-trainers", "blue-star-trainers", "inline-skates"), GIRLS,
            note="pointed-hat")),
     ("sheet-more-clothes.jpg", "jpeg-progressive", (800, 600),
-     sheet("western-shirt", "blue-jumper", "light-blue-zip-top", "green-pinstripe-shirt", "camouflage-trousers",
+     sheet("sheets/more-clothes.svg", ("western-shirt", "blue-jumper", "light-blue-zip-top", "green-pinstripe-shirt", "camouflage-trousers",
            "white-camouflage-trousers", "teal-jeans", "grey-trousers", "cycle-helmet", "red-round-glasses",
            "blue-round-glasses", "yellow-knee-socks", "white-trainers", "green-rubber-boots", "baseball-bat",
-           "baseball")),
+           "baseball"), BOYS + GIRLS)),
 ]
 
 
@@ -410,125 +411,6 @@ def reduce(img, size):
     return img.convert("RGBa").resize(size, Image.LANCZOS).convert("RGBA")
 
 
-OUTLINE_HEX = "#281E23"
-TOPS = ("tshirt", "shirt", "jumper", "jacket", "top", "vest", "dress", "robe", "polo", "neck")
-LEGS = ("trousers", "jeans", "shorts", "skirt", "jodhpurs", "bottom")
-FEET = ("socks", "shoes", "trainers", "boots", "skates", "flippers")
-HEADS = ("hat", "helmet", "cap", "glasses", "goggles")
-
-
-def garment_kind(name):
-    for kind, words in (("legs", LEGS), ("feet", FEET), ("tops", TOPS), ("heads", HEADS)):
-        if any(word in name for word in words):
-            return kind
-    return "toy"
-
-
-def draw_tab(draw, x, y, w, h):
-    draw.rounded_rectangle((x, y, x + w, y + h), radius=3, fill="#FFFFFF", outline=OUTLINE_HEX, width=2)
-
-
-def tabs_for(img, kind):
-    """Rectangles of the fold tabs, on the garment's own silhouette, in its coordinates."""
-    alpha = img.getchannel("A").load()
-    w, h = img.size
-    tab = 11
-
-    def first_down(x):
-        x = min(max(0, int(x)), w - 1)
-        return next((y for y in range(h) if alpha[x, y] > 128), None)
-
-    def first_across(y, from_left):
-        y = min(max(0, int(y)), h - 1)
-        xs = range(w) if from_left else range(w - 1, -1, -1)
-        return next((x for x in xs if alpha[x, y] > 128), None)
-
-    boxes = []
-    if kind in ("tops", "feet"):  # over the shoulders, round the ankles
-        for fx in (0.28, 0.72) if kind == "tops" else (0.22, 0.78):
-            y = first_down(w * fx)
-            if y is not None:
-                boxes.append((int(w * fx) - tab // 2 - 1, y - tab + 3, tab + 2, tab))
-    if kind in ("legs", "heads"):  # round the waist, round the head
-        fy = 0.12 if kind == "legs" else 0.55
-        left, right = first_across(h * fy, True), first_across(h * fy, False)
-        if left is not None:
-            boxes.append((left - tab + 3, int(h * fy) - tab // 2, tab, tab + 2))
-            boxes.append((right - 3, int(h * fy) - tab // 2, tab, tab + 2))
-    return boxes
-
-
-def garment_image(name, scale):
-    text = source_text("garments/%s.svg" % name, {})
-    gw, gh = svg_size(text)
-    size = (max(1, round(gw * scale)), max(1, round(gh * scale)))
-    return reduce(render(text, size[0] * SUPERSAMPLE, size[1] * SUPERSAMPLE), size)
-
-
-def draw_clothes_sheet(canvas, names, note):
-    """Packs the garments in rows, tallest first, each with its tabs behind it."""
-    from PIL import ImageDraw
-    pieces = sorted(((n, garment_image(n, SHEET_SCALE)) for n in names), key=lambda p: -p[1].height)
-    margin, gap = 14, 20
-    rows, row, x = [], [], margin
-    for name, img in pieces:
-        if row and x + img.width > canvas.width - margin:
-            rows.append(row)
-            row, x = [], margin
-        row.append((name, img))
-        x += img.width + gap
-    rows.append(row)
-    total = sum(max(i.height for _, i in r) for r in rows) + gap * (len(rows) - 1)
-    if total > canvas.height - 2 * margin:
-        raise SystemExit("sheet too full: %d px of rows" % total)
-    y = (canvas.height - total) // 2
-    draw = ImageDraw.Draw(canvas)
-    for r in rows:
-        height = max(i.height for _, i in r)
-        width = sum(i.width for _, i in r) + gap * (len(r) - 1)
-        x = (canvas.width - width) // 2
-        for name, img in r:
-            top = y + height - img.height  # stand each row on one line
-            for bx, by, bw, bh in tabs_for(img, garment_kind(name)):
-                draw_tab(draw, x + bx, top + by, bw, bh)
-            canvas.alpha_composite(img, (x, top))
-            if name == note:  # where the hat is slit to go over the head
-                cx, cy = x + img.width // 2, top + int(img.height * 0.86)
-                draw.line((cx - 14, cy, cx + 14, cy), fill=OUTLINE_HEX, width=1)
-                label = "cut a slit"
-                draw.text((cx - draw.textlength(label) / 2, top + img.height + 3), label, fill=OUTLINE_HEX)
-            x += img.width + gap
-        y += height + gap
-
-
-def draw_dolls_sheet(canvas):
-    """The four dolls side by side, each standing on a half-oval stand, with the stand's
-    second piece below it: the two pieces slot together to keep the doll upright."""
-    from PIL import ImageDraw
-    draw = ImageDraw.Draw(canvas)
-    order = ["brown-boy", "pink-boy", "brown-girl", "pink-girl"]
-    slot = canvas.width // len(order)
-    for i, name in enumerate(order):
-        path, crop, _ = DOLL[name]
-        x0, y0, x1, y1 = crop
-        w, h = round((x1 - x0) * SHEET_SCALE), round((y1 - y0) * SHEET_SCALE)
-        text = source_text(path, {})
-        k = SHEET_SCALE * SUPERSAMPLE
-        full = render(text, round(800 * k), round(600 * k))
-        doll = reduce(full.crop((round(x0 * k), round(y0 * k), round(x1 * k), round(y1 * k))), (w, h))
-        cx = slot * i + slot // 2
-        top = 24
-        feet = top + h - 8
-        # the stand under the feet: a half oval with a slit up its middle
-        draw.chord((cx - 62, feet - 40, cx + 62, feet + 40), 0, 180, fill="#FFFFFF", outline=OUTLINE_HEX, width=2)
-        draw.line((cx, feet + 40, cx, feet + 20), fill=OUTLINE_HEX, width=2)
-        canvas.alpha_composite(doll, (cx - w // 2, top))
-        # the second piece, to slot crosswise into the first
-        py = feet + 62
-        draw.chord((cx - 62, py - 40, cx + 62, py + 40), 0, 180, fill="#FFFFFF", outline=OUTLINE_HEX, width=2)
-        draw.line((cx, py, cx, py + 20), fill=OUTLINE_HEX, width=2)
-
-
 def compose(size, layers):
     w, h = size
     canvas = Image.new("RGBA", size, (0, 0, 0, 0))
@@ -560,10 +442,16 @@ def compose(size, layers):
         elif kind == "painted":
             text = source_text(layer[1], words_for(layer[1], layer[2]))
             canvas.alpha_composite(reduce(render(text, w * SUPERSAMPLE, h * SUPERSAMPLE), size))
-        elif kind == "sheet":
-            draw_clothes_sheet(canvas, layer[1], layer[2])
-        elif kind == "dolls-sheet":
-            draw_dolls_sheet(canvas)
+        elif kind in ("sheet", "dolls-sheet"):
+            import sheets  # needs python3-svgelements, python3-shapely, python3-fonttools
+            if kind == "sheet":
+                text = sheets.clothes_sheet(layer[2], layer[3], render, note=layer[4])
+            else:
+                text = sheets.dolls_sheet({name: DOLL[name][:2] for name in DOLL}, render)
+            os.makedirs(os.path.join(OUT, "sheets"), exist_ok=True)
+            with open(os.path.join(OUT, layer[1]), "w", encoding="utf-8") as f:
+                f.write(text)
+            canvas.alpha_composite(reduce(render(text, w * SUPERSAMPLE, h * SUPERSAMPLE), size))
         else:
             raise SystemExit("unknown layer " + kind)
     return canvas

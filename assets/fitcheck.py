@@ -26,6 +26,7 @@ import numpy as np
 from PIL import Image
 
 import bake
+import garmentkind
 import preview
 
 LIMIT = 2
@@ -228,7 +229,7 @@ def kind_of(picture):
     checked at the shoulders but hang over whatever is worn with them."""
     if "dress" in picture or "robe" in picture:
         return "dress"
-    return bake.garment_kind(picture)
+    return garmentkind.garment_kind(picture)
 
 
 def tall(scene, over_index, under_index, overlap=20):

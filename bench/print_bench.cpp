@@ -50,11 +50,13 @@ int main(int argc, char **argv)
 {
     static std::unique_ptr<PrintService> printing;
     static std::unique_ptr<WindowRegistry> windows;
-    const int status = runQtBenchmarks(argc, argv, [] {
-        printing = std::make_unique<PrintService>([]() -> Printer & { return cupsPrinter(); });
-        windows = std::make_unique<WindowRegistry>([](WindowId id) { return buildProgramWindow(id, *printing); });
-        registry = windows.get();
-    });
-    windows.reset();
-    return status;
+    // The windows go before the application does.
+    return runQtBenchmarks(
+        argc, argv,
+        [] {
+            printing = std::make_unique<PrintService>([]() -> Printer & { return cupsPrinter(); });
+            windows = std::make_unique<WindowRegistry>([](WindowId id) { return buildProgramWindow(id, *printing); });
+            registry = windows.get();
+        },
+        [] { windows.reset(); });
 }

@@ -9,11 +9,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <csignal>
+#include <algorithm>
+#include <cmath>
 
 using namespace dolls;
 using namespace dolls::testing;
@@ -117,6 +120,98 @@ QRectF inkBox(const QString &path)
     return inkOf(image);
 }
 
+// A straight run across an outline of the drawing, in the drawing's own units.
+struct Scan {
+    QPointF from, to;
+};
+
+// Runs across the outlines of the white pieces that the sheet's drawing names: the fold
+// tabs (rounded rectangles) across each side's middle, and the half-oval stands across
+// their straight top edge and their curve.
+QList<Scan> knownOutlines(const QString &vector)
+{
+    QFile file(vector);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString svg = QString::fromUtf8(file.readAll());
+    QList<Scan> scans;
+    const double d = 6; // units either side of the outline
+    static const QRegularExpression tab(
+        "<rect x=\"([\\d.]+)\" y=\"([\\d.]+)\" width=\"([\\d.]+)\" height=\"([\\d.]+)\" rx=\"[\\d.]+\" fill=\"#FFFFFF\" stroke=");
+    for (auto it = tab.globalMatch(svg); it.hasNext();) {
+        const auto m = it.next();
+        const double x = m.captured(1).toDouble(), y = m.captured(2).toDouble();
+        const double w = m.captured(3).toDouble(), h = m.captured(4).toDouble();
+        scans << Scan{{x - d, y + h / 2}, {x + d, y + h / 2}} << Scan{{x + w - d, y + h / 2}, {x + w + d, y + h / 2}}
+              << Scan{{x + w / 2, y - d}, {x + w / 2, y + d}} << Scan{{x + w / 2, y + h - d}, {x + w / 2, y + h + d}};
+    }
+    static const QRegularExpression stand("<path d=\"M([\\d.]+),([\\d.]+) A([\\d.]+),([\\d.]+) 0 0 0 [^\"]*\" fill=\"#FFFFFF\"");
+    for (auto it = stand.globalMatch(svg); it.hasNext();) {
+        const auto m = it.next();
+        const double rx = m.captured(3).toDouble(), ry = m.captured(4).toDouble();
+        const double cx = m.captured(1).toDouble() + rx, top = m.captured(2).toDouble();
+        for (double x : {cx - 0.7 * rx, cx + 0.7 * rx}) {
+            const double curve = top + ry * std::sqrt(1 - 0.49);
+            scans << Scan{{x, top - d}, {x, top + d}} << Scan{{x, curve - d}, {x, curve + d}};
+        }
+    }
+    return scans;
+}
+
+// The edge widths along the known outlines of the drawing printed in `pdf`, read back at
+// 300 dpi: from the last pixel of ink (grey 64 or darker) to the first of paper (240 or
+// lighter), on each side of every outline that has paper on both sides and shows its whole
+// width (where a garment lies over part of a tab's outline, the two edges blur together).
+// A side where something else is drawn between the outline and the paper is left out.
+QList<int> edgeWidths(const QString &pdf, const QString &vector, const Paper &paper, double scale)
+{
+    const QString stem = QDir::temp().filePath("dolls-edges");
+    run("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf, stem});
+    const QImage page = QImage(stem + ".png").convertToFormat(QImage::Format_Grayscale8);
+    QFile::remove(stem + ".png");
+    // The drawing turned landscape onto the paper: (x, y) of the drawing to device pixels.
+    const double dots = 300.0 / 72;
+    const auto device = [&](QPointF p) {
+        return QPoint(qRound((paper.left + p.y() * scale) * dots), qRound((paper.size.height() - paper.bottom - p.x() * scale) * dots));
+    };
+    const double strokeDots = 2 * scale * dots; // the pieces' outlines are 2 units wide
+    QList<int> widths;
+    for (const Scan &scan : knownOutlines(vector)) {
+        const QPoint a = device(scan.from), b = device(scan.to);
+        const int steps = qMax(qAbs(b.x() - a.x()), qAbs(b.y() - a.y()));
+        QList<int> grey;
+        for (int i = 0; i <= steps; ++i) {
+            const QPoint p(a.x() + (b.x() - a.x()) * i / steps, a.y() + (b.y() - a.y()) * i / steps);
+            if (!page.rect().contains(p))
+                return {};
+            grey << qGray(page.pixel(p));
+        }
+        if (grey.front() < 240 || grey.back() < 240)
+            continue; // something else is drawn beside this outline
+        const auto core = std::min_element(grey.begin(), grey.end()) - grey.begin();
+        if (grey[core] > 64)
+            continue;
+        qsizetype inkStart = core, inkEnd = core;
+        while (inkStart > 0 && grey[inkStart - 1] <= 64)
+            --inkStart;
+        while (inkEnd + 1 < grey.size() && grey[inkEnd + 1] <= 64)
+            ++inkEnd;
+        if (inkEnd - inkStart + 1 < strokeDots * 0.6)
+            continue;
+        // Each side: how many device pixels the grey keeps rising from the ink before it
+        // settles, counted only where it settles on paper or a light fill (not where some
+        // other drawn thing lies beside the outline).
+        for (const int step : {-1, 1}) {
+            qsizetype at = step < 0 ? inkStart : inkEnd;
+            while (at + step >= 0 && at + step < grey.size() && grey[at + step] > grey[at] + 4)
+                at += step;
+            if (grey[at] >= 200)
+                widths << int(qAbs(at - (step < 0 ? inkStart : inkEnd)));
+        }
+    }
+    return widths;
+}
+
 } // namespace
 
 class PrintCupsTest : public QObject
@@ -184,14 +279,18 @@ private slots:
             QVERIFY2(qAbs(page.size.width() - expected.size.width()) < 1 && qAbs(page.size.height() - expected.size.height()) < 1,
                      qPrintable(QString("page %1 x %2").arg(page.size.width()).arg(page.size.height())));
 
-            // The drawing, embedded once, at the fitted size.
+            // Drawn at the printer's resolution: no picture reaches the page as a raster
+            // below 300 ppi, and the page stays small.
             const QStringList images = run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
-            QCOMPARE(images.size(), 1);
+            for (const QString &image : images) {
+                const QStringList columns = image.simplified().split(' ');
+                QVERIFY2(columns.at(12).toDouble() >= 300 && columns.at(13).toDouble() >= 300, qPrintable(image));
+            }
+            const qint64 bytes = QFileInfo(pdf).size();
+            QVERIFY2(bytes < 2 * 1024 * 1024, qPrintable(QString::number(bytes)));
             const QImage drawing = window->picture().image;
             const QRectF landscape = expected.landscapePrintable();
             const double scale = qMin(landscape.width() / drawing.width(), landscape.height() / drawing.height());
-            const QStringList columns = images.front().simplified().split(' ');
-            QVERIFY2(qAbs(columns.at(12).toDouble() - 72 / scale) <= 1, qPrintable(images.front()));
 
             // Turned landscape onto the paper, from the printable area's top-left corner: what
             // is drawn in the picture lies on the page exactly where that puts it.
@@ -204,6 +303,15 @@ private slots:
                      qPrintable(QString("drawing at %1,%2 %3x%4, expected %5,%6 %7x%8")
                                     .arg(seen.left()).arg(seen.top()).arg(seen.width()).arg(seen.height())
                                     .arg(where.left()).arg(where.top()).arg(where.width()).arg(where.height())));
+
+            // Sharp outlines: read back at 300 dpi, the outlines of the sheet's white pieces
+            // go from ink to paper within 2 device pixels.
+            const QList<int> widths = edgeWidths(pdf, QString::fromLatin1(sheetDefinition(WindowId(sheet)).picture.vector), expected, scale);
+            QVERIFY2(widths.size() >= 8, qPrintable(QString::number(widths.size())));
+            const int widest = *std::max_element(widths.begin(), widths.end());
+            qInfo("%s: %lld bytes, %lld edges measured, ink to paper in at most %d device pixels",
+                  QTest::currentDataTag(), bytes, qlonglong(widths.size()), widest);
+            QVERIFY2(widest <= 2, qPrintable(QString::number(widest)));
         }
     }
 

@@ -10,6 +10,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSvgRenderer>
 #include <atomic>
 #include <cups/cups.h>
 #include <ctime>
@@ -143,9 +144,11 @@ public:
         // Twips from the printable area's corner to the printer's dots from the paper's.
         const double toDots = p.resolution() / 1440.0;
         const QPointF corner = printable_.topLeft() * (p.resolution() / 72.0);
-        painter_->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter_->drawImage(QRectF(corner.x() + left * toDots, corner.y() + top * toDots, width * toDots, height * toDots),
-                            picture.image);
+        const QRectF target(corner.x() + left * toDots, corner.y() + top * toDots, width * toDots, height * toDots);
+        if (!paintVector(picture.vector, target)) {
+            painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter_->drawImage(target, picture.image);
+        }
         if (p.printerState() == QPrinter::Error)
             throw PrintError("the printer failed while printing");
     }
@@ -188,6 +191,25 @@ public:
     void abandon() override { abandoned_ = true; }
 
 private:
+    // Draws the picture's vector drawing into `target`, stretched to it as the image would
+    // be; false where there is none to draw.
+    bool paintVector(const QString &resource, const QRectF &target)
+    {
+        if (resource.isEmpty())
+            return false;
+        QSvgRenderer drawing(resource);
+        if (!drawing.isValid()) {
+            qWarning("printing the picture instead of its unreadable drawing %s", qPrintable(resource));
+            return false;
+        }
+        drawing.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        painter_->save();
+        painter_->setRenderHint(QPainter::Antialiasing);
+        drawing.render(painter_.get(), target);
+        painter_->restore();
+        return true;
+    }
+
     // The printer of the document being made, set up for the destination on first use.
     QPrinter &document()
     {

@@ -5,6 +5,7 @@
 // throwing PrintError.
 
 #include <QImage>
+#include <QString>
 #include <cstdint>
 #include <stdexcept>
 
@@ -34,9 +35,12 @@ inline constexpr std::int16_t Portrait = 1;
 inline constexpr std::int16_t Landscape = 2;
 } // namespace Orientation
 
-// A picture as the printer paints it: the image and its natural size in HiMetric.
+// A picture as the printer paints it: the image and its natural size in HiMetric, and
+// where it has one, the same drawing as an SVG resource. The printer draws that instead of
+// the image, at its own resolution; it is read only then.
 struct PrintPicture {
     QImage image;
+    QString vector;
     std::int32_t widthHiMetric = 0;
     std::int32_t heightHiMetric = 0;
 

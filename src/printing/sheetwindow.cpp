@@ -23,25 +23,25 @@ constexpr FontSpec backFont = newZuricaBold(12);
 
 const SheetDefinition sheets[] = {
     {W::Frmdoll,
-     {"Imgdoll", {180, 630, 9570, 7215}, ":/pictures/sheet-dolls.jpg",
+     {"Imgdoll", {180, 630, 9570, 7215}, ":/pictures/sheet-dolls.jpg", ":/pictures/sheets/dolls.svg",
       QT_TRANSLATE_NOOP("Sheets", "The four dolls on their stands, to print and cut out")},
      {{"Cmdprint", QT_TRANSLATE_NOOP("Buttons", "PRINT YOUR DOLLS"), {3420, 0, 1995, 555}, pureRed, printFont, 1},
       {"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {1530, 0, 1725, 555}, pureGreen, backFont, 0}},
      true},
     {W::Frmbyscloth,
-     {"Imgbclof", {90, 90, 10740, 7485}, ":/pictures/sheet-boys-clothes.jpg",
+     {"Imgbclof", {90, 90, 10740, 7485}, ":/pictures/sheet-boys-clothes.jpg", ":/pictures/sheets/boys-clothes.svg",
       QT_TRANSLATE_NOOP("Sheets", "Boys' clothes with fold tabs, to print and cut out")},
      {{"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {360, 7650, 1725, 555}, pureGreen, backFont, 1},
       {"Cmdprint", QT_TRANSLATE_NOOP("Buttons", "PRINT "), {2340, 7650, 1995, 555}, pureRed, printFont, 0}},
      true},
     {W::Frmglscloth,
-     {"Imgglclof", {180, 0, 11640, 7845}, ":/pictures/sheet-girls-clothes.jpg",
+     {"Imgglclof", {180, 0, 11640, 7845}, ":/pictures/sheet-girls-clothes.jpg", ":/pictures/sheets/girls-clothes.svg",
       QT_TRANSLATE_NOOP("Sheets", "Girls' clothes with fold tabs, to print and cut out")},
      {{"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {90, 8010, 1725, 555}, pureGreen, backFont, 1},
       {"Cmdprint", QT_TRANSLATE_NOOP("Buttons", "PRINT "), {1890, 8010, 1995, 555}, pureRed, printFont, 0}},
      false},
     {W::Frmmore,
-     {"Imgmore", {90, 90, 11715, 7755}, ":/pictures/sheet-more-clothes.jpg",
+     {"Imgmore", {90, 90, 11715, 7755}, ":/pictures/sheet-more-clothes.jpg", ":/pictures/sheets/more-clothes.svg",
       QT_TRANSLATE_NOOP("Sheets", "More clothes for boys and girls with fold tabs, to print and cut out")},
      {{"Cmdprint", QT_TRANSLATE_NOOP("Buttons", "PRINT "), {1890, 7830, 1995, 555}, pureRed, printFont, 1},
       {"Cmdback", QT_TRANSLATE_NOOP("Buttons", "BACK TO MENU"), {90, 7830, 1725, 555}, pureGreen, backFont, 0}},
@@ -69,6 +69,7 @@ SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     QImage image(localPicture(sheet.picture.picture));
     image.convertTo(QImage::Format_RGB32); // as the screen and the printer both draw it fastest
     picture_ = PrintPicture::fromImage(image);
+    picture_.vector = QString::fromLatin1(sheet.picture.vector);
 
     auto *control = new SheetPicture(QString::fromLatin1(sheet.picture.name), image,
                                      QCoreApplication::translate("Sheets", sheet.picture.description), this);

@@ -16,6 +16,7 @@ struct SheetPictureSpec {
     const char *name;
     TwipRect rect;
     const char *picture; // resource path
+    const char *vector;  // resource path of the same drawing as vectors, for the printer
     const char *description; // what the drawing shows, for assistive tools
 };
 
