@@ -85,9 +85,13 @@ def tile(colour, w, h):
 BOYS, GIRLS = ("brownboy", "pinkboy"), ("browngirl", "pinkgirl")
 
 
-def sheet(vector, garments, boards, note=None):
-    """A clothes sheet: the named garment pictures with their tabs."""
-    return [("sheet", vector, list(garments), boards, note)]
+SLIT_NOTE = "cut a slit"  # lettered under the hat that needs a slit, in the sheet's language
+
+
+def sheet(vector, garments, boards, note=None, language="en"):
+    """A clothes sheet: the named garment pictures with their tabs, the note (if any) in
+    `language`."""
+    return [("sheet", vector, list(garments), boards, note, language)]
 
 
 def dolls_sheet(vector):
@@ -364,10 +368,26 @@ def words_for(path, language):
 LOCAL_PICTURES = [row for row in PICTURES if row[3] and row[3][0][0] == "painted"]
 
 
+def local_sheets(language):
+    """The clothes sheets with a note, once more in `language` where the note's words
+    differ: the window's picture in <language>/, the printer's drawing in sheets/<language>/."""
+    if painted(SLIT_NOTE, language) == SLIT_NOTE:
+        return []
+    rows = []
+    for name, kind, size, layers in PICTURES:
+        if layers and layers[0][0] == "sheet" and layers[0][4]:
+            _, vector, garments, boards, note, _ = layers[0]
+            folder, file = os.path.split(vector)
+            rows.append(("%s/%s" % (language, name), kind, size,
+                         sheet(os.path.join(folder, language, file), garments, boards, note, language)))
+    return rows
+
+
 def local_pictures():
     """Every picture with painted words once more per language, where its words differ."""
     rows = []
     for language in languages():
+        rows += local_sheets(language)
         for name, kind, size, layers in LOCAL_PICTURES:
             path = layers[0][1]
             if any(painted(w.english, language) != w.english for w in WORDS[path].values()):
@@ -445,10 +465,11 @@ def compose(size, layers):
         elif kind in ("sheet", "dolls-sheet"):
             import sheets  # needs python3-svgelements, python3-shapely, python3-fonttools
             if kind == "sheet":
-                text = sheets.clothes_sheet(layer[2], layer[3], render, note=layer[4])
+                text = sheets.clothes_sheet(layer[2], layer[3], render, note=layer[4],
+                                            note_words=painted(SLIT_NOTE, layer[5]))
             else:
                 text = sheets.dolls_sheet({name: DOLL[name][:2] for name in DOLL}, render)
-            os.makedirs(os.path.join(OUT, "sheets"), exist_ok=True)
+            os.makedirs(os.path.dirname(os.path.join(OUT, layer[1])), exist_ok=True)
             with open(os.path.join(OUT, layer[1]), "w", encoding="utf-8") as f:
                 f.write(text)
             canvas.alpha_composite(reduce(render(text, w * SUPERSAMPLE, h * SUPERSAMPLE), size))

@@ -267,7 +267,7 @@ class Piece:
         return out + group("garment-%s--%s" % (self.picture, self.board), art) + marks
 
 
-def clothes_sheet(pictures, boards, render, note=None):
+def clothes_sheet(pictures, boards, render, note=None, note_words="cut a slit"):
     """The garments on white, packed in rows that share out the page, each with its tabs.
     `boards`: the dolls these clothes are sized for, first choice first."""
     table = put_on_sizes()
@@ -307,7 +307,7 @@ def clothes_sheet(pictures, boards, render, note=None):
             top = y + (height - label - p.bh) / 2  # each piece in the middle of its row
             out += p.elements(x - p.left, top - p.top, p.picture == note)
             if p.picture == note:
-                out.append(lettering("cut a slit", x + p.bw / 2, top + p.bh + 14, 14))
+                out.append('<g id="note-slit">%s</g>' % lettering(note_words, x + p.bw / 2, top + p.bh + 14, 14))
             x += p.bw + space
         y += height + between
     return document(out)

@@ -6,7 +6,10 @@ are translated has its version, and that every painted text has a translation.
 
     /usr/bin/python3 tests/check_local_pictures.py
 """
+import io
 import os
+import re
+import subprocess
 import sys
 
 from PIL import Image, ImageChops
@@ -34,7 +37,40 @@ def block_aligned(room, size):
             min(w, -(-int(x1 + FRINGE) // BLOCK) * BLOCK), min(h, -(-int(y1 + FRINGE) // BLOCK) * BLOCK))
 
 
+def note_room(svg_path):
+    """Where the sheet's note puts ink (x0, y0, x1, y1 in its 800 x 600 units)."""
+    with open(svg_path, encoding="utf-8") as f:
+        note = re.search(r'<g id="note-slit">.*?</g>', f.read(), re.S)
+    if not note:
+        return None
+    png = subprocess.run(["rsvg-convert", "-w", "800", "-h", "600"], capture_output=True, check=True,
+                         input=('<svg xmlns="http://www.w3.org/2000/svg" width="800" height="600">%s</svg>'
+                                % note.group(0)).encode()).stdout
+    return Image.open(io.BytesIO(png)).getchannel("A").getbbox()
+
+
+def check_sheet(language, name, vector):
+    """A sheet in another language: its note, and nothing else, differs from the English."""
+    folder, file = os.path.split(vector)
+    english_room = note_room(os.path.join(BAKED, vector))
+    local_room = note_room(os.path.join(BAKED, folder, language, file))
+    if not english_room or not local_room:
+        fail("%s/%s: the note is missing from its drawing" % (language, name))
+        return
+    room = (min(english_room[0], local_room[0]), min(english_room[1], local_room[1]),
+            max(english_room[2], local_room[2]), max(english_room[3], local_room[3]))
+    compare(language, name, [room], [room])
+
+
 def check(language, name, path):
+    rooms = [w.room for w in bake.WORDS[path].values()]
+    translated = [w.room for w in bake.WORDS[path].values() if bake.painted(w.english, language) != w.english]
+    compare(language, name, rooms, translated)
+
+
+def compare(language, name, word_rooms, translated_rooms):
+    """The picture in `language` against the English one: the same size and encoding, the
+    same pixels outside the rooms of its words, other pixels in each translated room."""
     english = Image.open(os.path.join(BAKED, name))
     local = Image.open(os.path.join(BAKED, language, name))
     what = "%s/%s" % (language, name)
@@ -44,7 +80,7 @@ def check(language, name, path):
         return
     if local.info.get("progressive") != english.info.get("progressive") or local.quantization != english.quantization:
         fail("%s is not encoded as the English picture" % what)
-    rooms = [block_aligned(w.room, english.size) for w in bake.WORDS[path].values()]
+    rooms = [block_aligned(room, english.size) for room in word_rooms]
     changed = ImageChops.difference(local.convert("RGB"), english.convert("RGB")).convert("L").load()
     width, height = english.size
     outside = [(x, y) for y in range(height) for x in range(width)
@@ -52,12 +88,10 @@ def check(language, name, path):
     if outside:
         fail("%s differs from the English picture outside its words, first at %s" % (what, outside[0]))
     # Every text whose words are translated shows different pixels in its room.
-    for key, words in bake.WORDS[path].items():
-        if bake.painted(words.english, language) == words.english:
-            continue
-        x0, y0, x1, y1 = block_aligned(words.room, english.size)
+    for room in translated_rooms:
+        x0, y0, x1, y1 = block_aligned(room, english.size)
         if not any(changed[x, y] > 48 for y in range(y0, y1) for x in range(x0, x1)):
-            fail("%s still shows the English %r" % (what, words.english))
+            fail("%s still shows the English words at %s" % (what, room))
 
 
 def main():
@@ -72,6 +106,14 @@ def main():
                 fail("%s/%s is baked but says the same as the English" % (language, name))
             elif exists:
                 check(language, name, path)
+    for language in bake.languages():
+        for name, _, _, layers in bake.local_sheets(language):
+            vector = layers[0][1]
+            english_vector = os.path.join(os.path.dirname(os.path.dirname(vector)), os.path.basename(vector))
+            if not os.path.exists(os.path.join(BAKED, name)) or not os.path.exists(os.path.join(BAKED, vector)):
+                fail("%s or its drawing is missing" % name)
+            else:
+                check_sheet(language, name.split("/", 1)[1], english_vector)
     # Every painted text is one the translations know, so no language silently keeps it English.
     for language in bake.languages():
         for path, texts in bake.WORDS.items():

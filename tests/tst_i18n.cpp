@@ -9,6 +9,7 @@
 #include "support.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QMap>
@@ -66,6 +67,7 @@ const char *const picturesWithWords[] = {
     ":/pictures/menu-background.jpg",
     ":/pictures/button-help.jpg",
     ":/pictures/button-goodbye.jpg",
+    ":/pictures/sheet-girls-clothes.jpg",
 };
 
 } // namespace
@@ -171,6 +173,12 @@ private slots:
             QCOMPARE(localReader.size(), englishReader.size());
             QVERIFY(QImage(local) != QImage(english));
         }
+        // The printer draws the girls' sheet, note and all, in the language too.
+        const QString vector = localPicture(":/pictures/sheets/girls-clothes.svg");
+        QFile localVector(vector), englishVector(QStringLiteral(":/pictures/sheets/girls-clothes.svg"));
+        QVERIFY(vector != englishVector.fileName());
+        QVERIFY(localVector.open(QIODevice::ReadOnly) && englishVector.open(QIODevice::ReadOnly));
+        QVERIFY(localVector.readAll() != englishVector.readAll());
 
         // The menu and the sheet show them.
         StartMenu menu;

@@ -69,7 +69,7 @@ SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     QImage image(localPicture(sheet.picture.picture));
     image.convertTo(QImage::Format_RGB32); // as the screen and the printer both draw it fastest
     picture_ = PrintPicture::fromImage(image);
-    picture_.vector = QString::fromLatin1(sheet.picture.vector);
+    picture_.vector = localPicture(sheet.picture.vector);
 
     auto *control = new SheetPicture(QString::fromLatin1(sheet.picture.name), image,
                                      QCoreApplication::translate("Sheets", sheet.picture.description), this);
