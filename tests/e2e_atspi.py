@@ -127,10 +127,13 @@ def inner(rect, margin):
 
 
 Atspi.init()
+# The accessibility bus and its registry are up before the program looks for them.
+Atspi.get_desktop(0).get_child_count()
 env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
 program = subprocess.Popen([PROGRAM], env=env)
 try:
-    app = wait_for("the program did not appear on the accessibility bus", program_app, 20)
+    app = wait_for("the program did not appear on the accessibility bus",
+                   lambda: program_app() if program.poll() is None else fail(f"the program ended with {program.returncode}"), 30)
     menu = wait_for("the menu is not showing", lambda: showing_frame(app, "Dressing up dolls"))
 
     button = child_named(menu, "Brown boy")

@@ -8,20 +8,16 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in Xvfb dbus-run-session import; do command -v $tool >/dev/null || fail "$tool is not installed"; done
+for tool in Xvfb xdotool dbus-run-session import; do command -v $tool >/dev/null || fail "$tool is not installed"; done
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || fail "at-spi2-core is not installed"
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
     || fail "gir1.2-atspi-2.0 (with python3-gi) is not installed"
 
-fifo=$(mktemp -u); mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
-xvfb=$!
-read -r display <"$fifo"; rm -f "$fifo"
-cleanup() { kill "$xvfb" 2>/dev/null; wait 2>/dev/null || true; }
-trap cleanup EXIT
-
-export DISPLAY=:$display
+source "$here/private-xvfb.sh"
+start_xvfb
+trap stop_xvfb EXIT
+trap "exit 1" TERM INT
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 export XDG_RUNTIME_DIR=$(mktemp -d)
 # The session bus starts the accessibility bus's launcher when the tool or the program

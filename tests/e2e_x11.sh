@@ -16,18 +16,17 @@ source "$(dirname "$0")/../scripts/private-cups.sh"
 eval "$(declare -f cleanup | sed '1s/cleanup/stop_cups/')"
 unset PRINTER LPDEST
 
-fifo=$(mktemp -u); mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
-xvfb=$!
-read -r display <"$fifo"; rm -f "$fifo"
-export DISPLAY=:$display
+source "$(dirname "$0")/private-xvfb.sh"
+start_xvfb
 app=
-cleanup() { [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true; stop_cups; }
+cleanup() { [ -n "$app" ] && kill -9 "$app" 2>/dev/null; stop_xvfb; stop_cups; }
 trap cleanup EXIT
+trap "exit 1" TERM INT
 
-# The id of the visible window with exactly this title, waiting up to five seconds.
+# The id of the visible window with exactly this title, waiting up to five seconds (or as
+# many as the second argument says).
 visible() {
-    for _ in $(seq 50); do
+    for _ in $(seq $((${2:-5} * 10))); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
@@ -48,7 +47,8 @@ shot() { [ -n "$shots" ] && import -window root "$shots/$1.png" || true; }
 QT_QPA_PLATFORM=xcb "$program" &
 app=$!
 
-menu=$(visible "Dressing up dolls") || fail "the menu did not open"
+# The first start may read the program from a cold disk on a busy machine.
+menu=$(visible "Dressing up dolls" 30) || fail "the menu did not open"
 [ "$(xdotool getwindowname "$menu")" = "Dressing up dolls" ] || fail "menu title is '$(xdotool getwindowname "$menu")'"
 [ "$(geometry "$menu")" = "0,0 800x600" ] || fail "menu is not maximised: $(geometry "$menu")"
 sleep 0.3; shot menu
