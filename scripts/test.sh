@@ -10,7 +10,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOLLS_WERROR=ON -DDOLLS_
 cmake --build build -j"$(nproc)"
 
 # The widget and board tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitized="tst_navigation tst_boards tst_board_storm tst_fittopage tst_sheets"
+sanitized="tst_navigation tst_boards tst_board_storm tst_fittopage tst_sheets tst_accessibility tst_i18n"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DDOLLS_SANITIZE=ON -DDOLLS_WERROR=ON \
     -DDOLLS_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)" --target $sanitized
