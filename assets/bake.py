@@ -6,7 +6,8 @@ with one transparent colour index, and the 32 x 32, 16-colour window icon.
 Needs rsvg-convert (Debian: librsvg2-bin) and Pillow (Debian: python3-pil).
 
     /usr/bin/python3 assets/bake.py            bake everything
-    /usr/bin/python3 assets/bake.py NAME ...   bake only the named outputs (e.g. garments/jeans.gif)
+    /usr/bin/python3 assets/bake.py NAME ...   bake only the named outputs (e.g. garments/jeans.gif,
+                                               garments/jeans@2x.gif)
     /usr/bin/python3 assets/bake.py --list     list the outputs
 
 Every output is described by one row of PICTURES below: its file name, its exact
@@ -535,10 +536,19 @@ def draw_dolls_sheet(canvas):
         draw.line((cx, py, cx, py + 20), fill=OUTLINE_HEX, width=2)
 
 
-def compose(size, layers):
+def compose(size, layers, scale=1):
+    """The layers on a canvas of `size` (the 1x size) times `scale`: every vector layer is
+    rendered at that density, with its boxes in 1x pixels multiplied out."""
+    size = (size[0] * scale, size[1] * scale)
+    ss = max(1, SUPERSAMPLE // scale)  # the sources are rendered at the same size for every density
     w, h = size
     canvas = Image.new("RGBA", size, (0, 0, 0, 0))
     for layer in layers:
+        if scale != 1 and layer[0] in PIXEL_LAYERS:
+            # Drawn in 1x output pixels: drawn at 1x and enlarged smoothly.
+            small = compose((w // scale, h // scale), [layer])
+            canvas.alpha_composite(small.convert("RGBa").resize(size, Image.LANCZOS).convert("RGBA"))
+            continue
         kind = layer[0]
         if kind == "fill":
             canvas.alpha_composite(Image.new("RGBA", size, layer[1]))
@@ -547,16 +557,16 @@ def compose(size, layers):
             if 'shape-rendering="crispEdges"' in text:  # pixel art (the icon): every pixel as drawn
                 canvas.alpha_composite(render(text, w, h))
             else:
-                canvas.alpha_composite(reduce(render(text, w * SUPERSAMPLE, h * SUPERSAMPLE), size))
+                canvas.alpha_composite(reduce(render(text, w * ss, h * ss), size))
         elif kind == "place":
             _, path, crop, box, align, subst = layer
             text = source_text(path, subst)
             sw, sh = svg_size(text)
             x0, y0, x1, y1 = crop
-            bx, by, bw, bh = box
-            scale = min(bw / (x1 - x0), bh / (y1 - y0))
-            tw, th = max(1, round((x1 - x0) * scale)), max(1, round((y1 - y0) * scale))
-            k = scale * SUPERSAMPLE
+            bx, by, bw, bh = (v * scale for v in box)
+            fit = min(bw / (x1 - x0), bh / (y1 - y0))
+            tw, th = max(1, round((x1 - x0) * fit)), max(1, round((y1 - y0) * fit))
+            k = fit * ss
             full = render(text, round(sw * k), round(sh * k))
             part = full.crop((round(x0 * k), round(y0 * k), round(x1 * k), round(y1 * k)))
             part = reduce(part, (tw, th))
@@ -565,7 +575,7 @@ def compose(size, layers):
             canvas.alpha_composite(part, (px, py))
         elif kind == "painted":
             text = source_text(layer[1], words_for(layer[1], layer[2]))
-            canvas.alpha_composite(reduce(render(text, w * SUPERSAMPLE, h * SUPERSAMPLE), size))
+            canvas.alpha_composite(reduce(render(text, w * ss, h * ss), size))
         elif kind == "sheet":
             draw_clothes_sheet(canvas, layer[1], layer[2])
         elif kind == "dolls-sheet":
@@ -584,9 +594,9 @@ def flatten(img, ground=(255, 255, 255)):
     return base.convert("RGB")
 
 
-def write_jpeg(img, path, progressive):
+def write_jpeg(img, path, progressive, scale=1):
     flatten(img).save(path, "JPEG", quality=92, subsampling=0, optimize=True,
-                      progressive=progressive, dpi=(72, 72))
+                      progressive=progressive, dpi=(72 * scale, 72 * scale))
 
 
 OUTLINE = (40, 30, 35)  # the dark outline colour: edge pixels are baked over it
@@ -679,13 +689,42 @@ def write_ico(img, path, colours):
         f.write(image)
 
 
-def bake(name, kind, size, layers):
-    img = compose(size, layers)
+# --- densities ---------------------------------------------------------------------------
+# Every picture the program shows is baked once more for screens of twice the density,
+# beside the 1x file as NAME@2x.EXT (the name Qt gives such files), from the same sources,
+# in the same format, at twice the width and height. The 1x files are not touched. The
+# program draws the 2x pixels on any screen above 1x, reduced smoothly for fractional
+# scales. The desktop icon copies (kind "png") are sizes of their own and get none.
+
+DENSITIES = (2,)
+PIXEL_LAYERS = ("sheet", "dolls-sheet")  # layers drawn in 1x pixels, see compose()
+
+
+def dense_name(name, scale):
+    """The file name of `name` baked for `scale`: "garments/jeans.gif" -> "garments/jeans@2x.gif"."""
+    if scale == 1:
+        return name
+    base, ext = os.path.splitext(name)
+    return "%s@%dx%s" % (base, scale, ext)
+
+
+def with_densities(rows):
+    """Each row once per density, as (file name, kind, 1x size, layers, scale)."""
+    out = []
+    for name, kind, size, layers in rows:
+        out.append((name, kind, size, layers, 1))
+        if kind != "png":
+            out.extend((dense_name(name, k), kind, size, layers, k) for k in DENSITIES)
+    return out
+
+
+def bake(name, kind, size, layers, scale=1):
+    img = compose(size, layers, scale)
     path = os.path.join(OUT, name)
     if kind == "jpeg":
-        write_jpeg(img, path, progressive=False)
+        write_jpeg(img, path, progressive=False, scale=scale)
     elif kind == "jpeg-progressive":
-        write_jpeg(img, path, progressive=True)
+        write_jpeg(img, path, progressive=True, scale=scale)
     elif kind == "gif":
         write_gif(img, path)
     elif kind == "ico":
@@ -694,11 +733,11 @@ def bake(name, kind, size, layers):
         img.save(path, "PNG")
     else:
         raise SystemExit("unknown kind " + kind)
-    print("baked", name, "%dx%d" % size)
+    print("baked", name, "%dx%d" % img.size)
 
 
 def main(argv):
-    rows = PICTURES + garment_pictures() + local_pictures()
+    rows = with_densities(PICTURES + garment_pictures() + local_pictures())
     if "--list" in argv:
         for row in rows:
             print(row[0])

@@ -60,7 +60,8 @@ private slots:
         auto *drawing = sheet->findChild<SheetPicture *>(picture);
         QVERIFY(drawing);
         QCOMPARE(drawing->geometry(), pictureRect);
-        QCOMPARE(drawing->drawing().size(), QSize(800, 600));
+        QCOMPARE(drawing->drawing().deviceIndependentSize().toSize(), QSize(800, 600));
+        QCOMPARE(drawing->drawing().devicePixelRatio(), sheet->devicePixelRatioF()); // the screen's own pixels
         QCOMPARE(sheet->picture().image.size(), QSize(800, 600));
         // Stretched to fill its rectangle: a corner of the drawing shows in the control's corner.
         sheet->show();
@@ -68,7 +69,7 @@ private slots:
         const QImage shown = drawing->grab().toImage();
         const QImage expected = drawing->drawing().scaled(pictureRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         for (QPoint p : {QPoint(pictureRect.width() / 2, pictureRect.height() / 2), QPoint(5, pictureRect.height() - 5)})
-            QVERIFY(qAbs(qGray(shown.pixel(p)) - qGray(expected.pixel(p))) < 25);
+            QVERIFY(qAbs(qGray(shown.pixel(p * shown.devicePixelRatio())) - qGray(expected.pixel(p))) < 25);
         auto *print = sheet->findChild<QPushButton *>("Cmdprint");
         QCOMPARE(caption(print), printCaption);
         QCOMPARE(print->geometry(), printRect);

@@ -1,5 +1,6 @@
 #include "programwindow.h"
 
+#include "controls.h"
 #include "language.h"
 
 #include <QCloseEvent>
@@ -28,7 +29,7 @@ ProgramWindow::ProgramWindow(const WindowDefinition &definition)
     if (definition.picture) {
         // Three bytes a pixel: the full-screen pictures are opaque, and the windows keep
         // them for the whole run.
-        picture_ = QImage(localPicture(definition.picture)).convertToFormat(QImage::Format_RGB32);
+        picture_ = densePicture(localPicture(definition.picture)).convertToFormat(QImage::Format_RGB32);
     }
 
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -55,8 +56,11 @@ void ProgramWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), background_);
-    if (!picture_.isNull())
-        painter.drawImage(event->rect().topLeft(), picture_, event->rect());
+    if (!picture_.isNull()) {
+        const QRectF exposed(event->rect());
+        const qreal ratio = picture_.devicePixelRatio();
+        painter.drawImage(exposed, picture_, QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
+    }
     paintContent(painter, event->rect());
 }
 

@@ -40,6 +40,7 @@ QImage withPalette(const QImage &decoded)
         }
     }
     indexed.setColorTable(table);
+    indexed.setDevicePixelRatio(decoded.devicePixelRatio());
     return indexed;
 }
 
@@ -56,7 +57,7 @@ QImage garmentPicture(const char *picture)
     const QByteArray key(picture);
     auto found = decoded.constFind(key);
     if (found == decoded.constEnd())
-        found = decoded.insert(key, withPalette(QImage(QStringLiteral(":/pictures/garments/%1.gif").arg(QLatin1String(picture)))));
+        found = decoded.insert(key, withPalette(densePicture(QStringLiteral(":/pictures/garments/%1.gif").arg(QLatin1String(picture)))));
     return *found;
 }
 

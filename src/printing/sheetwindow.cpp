@@ -66,11 +66,15 @@ const SheetDefinition &sheetDefinition(WindowId id)
 SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     : ProgramWindow(windowDefinition(sheet.window)), sheet_(sheet), printing_(printing)
 {
-    QImage image(localPicture(sheet.picture.picture));
+    const QString path = localPicture(sheet.picture.picture);
+    QImage image(path);
     image.convertTo(QImage::Format_RGB32); // as the screen and the printer both draw it fastest
     picture_ = PrintPicture::fromImage(image);
+    // The printer gets the drawing as it is; the screen gets it at its own density.
+    QImage shown = pictureRatio() > 1.0 ? densePicture(path) : image;
+    shown.convertTo(QImage::Format_RGB32);
 
-    auto *control = new SheetPicture(QString::fromLatin1(sheet.picture.name), image,
+    auto *control = new SheetPicture(QString::fromLatin1(sheet.picture.name), shown,
                                      QCoreApplication::translate("Sheets", sheet.picture.description), this);
     control->setGeometry(sheet.picture.rect.toPixels());
     installAccessibility(sheetPictureFactory);
