@@ -7,7 +7,7 @@ Needs rsvg-convert (Debian: librsvg2-bin) and Pillow (Debian: python3-pil).
 
     /usr/bin/python3 assets/bake.py            bake everything
     /usr/bin/python3 assets/bake.py NAME ...   bake only the named outputs (e.g. garments/jeans.gif,
-                                               garments/jeans@2x.gif)
+                                               garments/jeans@2x.png)
     /usr/bin/python3 assets/bake.py --list     list the outputs
 
 Every output is described by one row of PICTURES below: its file name, its exact
@@ -604,10 +604,11 @@ TRANSPARENT_CANDIDATES = [(255, 0, 255), (0, 255, 255), (0, 255, 0), (255, 255, 
                           (1, 2, 3), (254, 1, 253)]
 
 
-def write_gif(img, path):
+def write_gif(img, path, form="GIF"):
     """GIF89a, one frame, one transparent index whose colour no opaque pixel has.
     A GIF has no partial transparency: pixels at least half covered become opaque,
-    blended over the outline colour so no light halo shows on a coloured field."""
+    blended over the outline colour so no light halo shows on a coloured field.
+    form="PNG" writes the same picture as a PNG with that palette and transparent index."""
     w, h = img.size
     px = img.load()
     rgb = Image.new("RGB", img.size)
@@ -633,7 +634,7 @@ def write_gif(img, path):
     final = Image.new("P", img.size)
     final.putpalette(palette)
     final.putdata(data)
-    final.save(path, "GIF", transparency=255, optimize=False)
+    final.save(path, form, transparency=255, optimize=False)
 
 
 def source_colours(layers):
@@ -695,6 +696,9 @@ def write_ico(img, path, colours):
 # in the same format, at twice the width and height. The 1x files are not touched. The
 # program draws the 2x pixels on any screen above 1x, reduced smoothly for fractional
 # scales. The desktop icon copies (kind "png") are sizes of their own and get none.
+# Garments are the one exception to "the same format": their 2x pictures are PNGs with the
+# same kind of palette and one transparent index, as a GIF four times the size decodes
+# too slowly for a board to open within a frame.
 
 DENSITIES = (2,)
 PIXEL_LAYERS = ("sheet", "dolls-sheet")  # layers drawn in 1x pixels, see compose()
@@ -705,7 +709,7 @@ def dense_name(name, scale):
     if scale == 1:
         return name
     base, ext = os.path.splitext(name)
-    return "%s@%dx%s" % (base, scale, ext)
+    return "%s@%dx%s" % (base, scale, ".png" if ext == ".gif" else ext)
 
 
 def with_densities(rows):
@@ -726,7 +730,7 @@ def bake(name, kind, size, layers, scale=1):
     elif kind == "jpeg-progressive":
         write_jpeg(img, path, progressive=True, scale=scale)
     elif kind == "gif":
-        write_gif(img, path)
+        write_gif(img, path, "GIF" if scale == 1 else "PNG")
     elif kind == "ico":
         write_ico(img, path, source_colours(layers))
     elif kind == "png":

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 using namespace dolls;
@@ -111,11 +112,25 @@ QString gifProblem(const QString &path)
     return anyTransparent ? QString() : "no transparent pixel";
 }
 
-// "name@2x.ext" for "name.ext".
+// "name@2x.ext" for "name.ext"; a GIF's is "name@2x.png".
 QString denseFile(const QString &path)
 {
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return path.left(dot) + "@2x" + path.mid(dot);
+    return path.left(dot) + "@2x" + (path.endsWith(".gif") ? QString(".png") : path.mid(dot));
+}
+
+// Empty when a 2x garment picture keeps what its GIF promises: a palette, one transparent
+// entry and every other entry opaque, so the picture has hard edges and no half-seen pixel.
+QString densePaletteProblem(const QImage &image)
+{
+    if (image.format() != QImage::Format_Indexed8)
+        return QString("not read with a palette but as %1").arg(image.format());
+    const QList<QRgb> table = image.colorTable();
+    const auto transparent = std::count_if(table.begin(), table.end(), [](QRgb c) { return qAlpha(c) == 0; });
+    const auto opaque = std::count_if(table.begin(), table.end(), [](QRgb c) { return qAlpha(c) == 255; });
+    if (transparent != 1 || opaque != table.size() - 1)
+        return QString("%1 transparent and %2 opaque of %3 colours").arg(transparent).arg(opaque).arg(table.size());
+    return {};
 }
 
 } // namespace
@@ -216,7 +231,7 @@ private slots:
         const QString dense = denseFile(path);
         QImageReader one(path), two(dense);
         QVERIFY2(two.canRead(), qPrintable(dense));
-        QCOMPARE(two.format(), one.format());
+        QCOMPARE(two.format(), one.format() == "gif" ? QByteArray("png") : one.format());
         QCOMPARE(two.size(), one.size() * 2);
         const QByteArray oneData = readAll(path), twoData = readAll(dense);
         if (one.format() == "jpeg") { // progressive where the 1x is
@@ -225,7 +240,12 @@ private slots:
             QCOMPARE(quint8(twoData[8]), quint8(oneData[8]));
             QCOMPARE(quint8(twoData[12]), quint8(oneData[12]));
         }
-        QVERIFY(!two.read().isNull());
+        const QImage image = two.read();
+        QVERIFY(!image.isNull());
+        if (one.format() == "gif") {
+            const QString problem = densePaletteProblem(image);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
     }
 
     // A picture read for a screen's ratio keeps its 1x size in logical pixels and has

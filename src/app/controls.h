@@ -49,7 +49,8 @@ void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> butto
 
 // The pictures are drawn from pixels made for the screen: on a screen above 1x they come
 // from their 2x files, baked beside the 1x ones ("menu-background@2x.jpg"). The ratio the
-// program draws for is the largest of its screens'.
+// program draws for is the largest of its screens'. (A GIF's 2x file is a PNG with a
+// palette and one transparent colour, as it decodes several times faster.)
 qreal pictureRatio();
 
 // The picture at `path` for a screen of `ratio`: the 1x file as it is at 1x or where there
