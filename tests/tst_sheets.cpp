@@ -60,8 +60,13 @@ private slots:
         auto *drawing = sheet->findChild<SheetPicture *>(picture);
         QVERIFY(drawing);
         QCOMPARE(drawing->geometry(), pictureRect);
-        QCOMPARE(drawing->drawing().deviceIndependentSize().toSize(), QSize(800, 600));
-        QCOMPARE(drawing->drawing().devicePixelRatio(), sheet->devicePixelRatioF()); // the screen's own pixels
+        const qreal ratio = sheet->devicePixelRatioF();
+        if (ratio == 1.0) {
+            QCOMPARE(drawing->drawing().size(), QSize(800, 600));
+        } else { // the screen's own pixels, as many as the control covers
+            QCOMPARE(drawing->drawing().size(), (QSizeF(pictureRect.size()) * ratio).toSize());
+            QCOMPARE(drawing->drawing().devicePixelRatio(), ratio);
+        }
         QCOMPARE(sheet->picture().image.size(), QSize(800, 600));
         // Stretched to fill its rectangle: a corner of the drawing shows in the control's corner.
         sheet->show();

@@ -91,6 +91,13 @@ private slots:
             QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(800, 600));
             for (QPoint p : {QPoint(2, 2), QPoint(799, 599), QPoint(400, 20)})
                 QCOMPARE(image.pixelColor(p * ratio), picture.pixelColor(p * ratio));
+            // Hidden and shown again (a window may give its picture back meanwhile): the same.
+            window->show();
+            window->hideAndRelease();
+            window->show();
+            const QImage again = grab(window.get());
+            for (QPoint p : {QPoint(2, 2), QPoint(799, 599), QPoint(400, 20)})
+                QCOMPARE(again.pixelColor(p * ratio), picture.pixelColor(p * ratio));
         }
     }
 

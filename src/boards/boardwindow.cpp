@@ -139,12 +139,12 @@ BoardWindow::BoardWindow(const BoardDefinition &board)
     attachGarmentAccessibility(this);
 }
 
-void BoardWindow::paintContent(QPainter &painter, const QRect &exposed)
+void BoardWindow::paintContent(QPainter &painter, const QRegion &exposed)
 {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int item = wardrobe_.count() - 1; item >= 0; --item) { // layer 1 up
         const QRect r = wardrobe_.pixelRect(item);
-        if (r.intersects(exposed))
+        if (exposed.intersects(r))
             painter.drawImage(r, pictures_[item]);
     }
 }

@@ -70,9 +70,16 @@ SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     QImage image(path);
     image.convertTo(QImage::Format_RGB32); // as the screen and the printer both draw it fastest
     picture_ = PrintPicture::fromImage(image);
-    // The printer gets the drawing as it is; the screen gets it at its own density.
-    QImage shown = pictureRatio() > 1.0 ? densePicture(path) : image;
-    shown.convertTo(QImage::Format_RGB32);
+    // The printer gets the drawing as it is. A denser screen gets it from its 2x pixels,
+    // reduced once to the control's own device pixels: less to keep, nothing to scale
+    // at each paint.
+    QImage shown = image;
+    if (const qreal ratio = pictureRatio(); ratio > 1.0) {
+        const QSize pixels = (QSizeF(sheet.picture.rect.toPixels().size()) * ratio).toSize();
+        shown = densePicture(path, 2.0).convertToFormat(QImage::Format_RGB32)
+                    .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(ratio);
+    }
 
     auto *control = new SheetPicture(QString::fromLatin1(sheet.picture.name), shown,
                                      QCoreApplication::translate("Sheets", sheet.picture.description), this);

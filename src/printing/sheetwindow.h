@@ -36,7 +36,7 @@ extern const char *const noPrinterMessage;
 
 // The sheet's picture control: its drawing stretched to fill it. At 1x it draws straight
 // from the one decoded copy of the drawing that printing uses too; on a denser screen
-// from the drawing's 2x pixels.
+// from the drawing's 2x pixels, reduced to the control's size.
 class SheetPicture : public QWidget
 {
     Q_OBJECT
