@@ -78,6 +78,8 @@ private slots:
         QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), e.minMax);
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QCOMPARE(!window->windowIcon().isNull(), e.icon);
+        if (e.icon && window->devicePixelRatioF() > 1.0) // the icon's 2x picture as well
+            QVERIFY(window->windowIcon().availableSizes().contains(QSize(64, 64)));
 
         // The background colour fills whatever the picture leaves: grow the window past
         // 800 x 600 and look at the bottom-right corner.
