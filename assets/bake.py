@@ -7,7 +7,8 @@ Needs rsvg-convert (Debian: librsvg2-bin) and Pillow (Debian: python3-pil); the 
 sheets also python3-svgelements, python3-shapely and python3-fonttools (assets/sheets.py).
 
     /usr/bin/python3 assets/bake.py            bake everything
-    /usr/bin/python3 assets/bake.py NAME ...   bake only the named outputs (e.g. garments/jeans.gif)
+    /usr/bin/python3 assets/bake.py NAME ...   bake only the named outputs (e.g. garments/jeans.gif,
+                                               garments/jeans@2x.png)
     /usr/bin/python3 assets/bake.py --list     list the outputs
 
 Every output is described by one row of PICTURES below: its file name, its exact
@@ -431,7 +432,11 @@ def reduce(img, size):
     return img.convert("RGBa").resize(size, Image.LANCZOS).convert("RGBA")
 
 
-def compose(size, layers):
+def compose(size, layers, scale=1):
+    """The layers on a canvas of `size` (the 1x size) times `scale`: every vector layer is
+    rendered at that density, with its boxes in 1x pixels multiplied out."""
+    size = (size[0] * scale, size[1] * scale)
+    ss = max(1, SUPERSAMPLE // scale)  # the sources are rendered at the same size for every density
     w, h = size
     canvas = Image.new("RGBA", size, (0, 0, 0, 0))
     for layer in layers:
@@ -443,16 +448,16 @@ def compose(size, layers):
             if 'shape-rendering="crispEdges"' in text:  # pixel art (the icon): every pixel as drawn
                 canvas.alpha_composite(render(text, w, h))
             else:
-                canvas.alpha_composite(reduce(render(text, w * SUPERSAMPLE, h * SUPERSAMPLE), size))
+                canvas.alpha_composite(reduce(render(text, w * ss, h * ss), size))
         elif kind == "place":
             _, path, crop, box, align, subst = layer
             text = source_text(path, subst)
             sw, sh = svg_size(text)
             x0, y0, x1, y1 = crop
-            bx, by, bw, bh = box
-            scale = min(bw / (x1 - x0), bh / (y1 - y0))
-            tw, th = max(1, round((x1 - x0) * scale)), max(1, round((y1 - y0) * scale))
-            k = scale * SUPERSAMPLE
+            bx, by, bw, bh = (v * scale for v in box)
+            fit = min(bw / (x1 - x0), bh / (y1 - y0))
+            tw, th = max(1, round((x1 - x0) * fit)), max(1, round((y1 - y0) * fit))
+            k = fit * ss
             full = render(text, round(sw * k), round(sh * k))
             part = full.crop((round(x0 * k), round(y0 * k), round(x1 * k), round(y1 * k)))
             part = reduce(part, (tw, th))
@@ -461,7 +466,7 @@ def compose(size, layers):
             canvas.alpha_composite(part, (px, py))
         elif kind == "painted":
             text = source_text(layer[1], words_for(layer[1], layer[2]))
-            canvas.alpha_composite(reduce(render(text, w * SUPERSAMPLE, h * SUPERSAMPLE), size))
+            canvas.alpha_composite(reduce(render(text, w * ss, h * ss), size))
         elif kind in ("sheet", "dolls-sheet"):
             import sheets  # needs python3-svgelements, python3-shapely, python3-fonttools
             if kind == "sheet":
@@ -472,7 +477,7 @@ def compose(size, layers):
             os.makedirs(os.path.dirname(os.path.join(OUT, layer[1])), exist_ok=True)
             with open(os.path.join(OUT, layer[1]), "w", encoding="utf-8") as f:
                 f.write(text)
-            canvas.alpha_composite(reduce(render(text, w * SUPERSAMPLE, h * SUPERSAMPLE), size))
+            canvas.alpha_composite(reduce(render(text, w * ss, h * ss), size))
         else:
             raise SystemExit("unknown layer " + kind)
     return canvas
@@ -487,9 +492,12 @@ def flatten(img, ground=(255, 255, 255)):
     return base.convert("RGB")
 
 
-def write_jpeg(img, path, progressive):
-    flatten(img).save(path, "JPEG", quality=92, subsampling=0, optimize=True,
-                      progressive=progressive, dpi=(72, 72))
+def write_jpeg(img, path, progressive, scale=1):
+    # The 2x pictures keep colour at half their resolution (the 1x pictures' own) and a
+    # slightly lower quality: their detail is in the dark outlines, and they are many.
+    quality, subsampling = (92, 0) if scale == 1 else (88, 2)
+    flatten(img).save(path, "JPEG", quality=quality, subsampling=subsampling, optimize=True,
+                      progressive=progressive, dpi=(72 * scale, 72 * scale))
 
 
 OUTLINE = (40, 30, 35)  # the dark outline colour: edge pixels are baked over it
@@ -497,10 +505,11 @@ TRANSPARENT_CANDIDATES = [(255, 0, 255), (0, 255, 255), (0, 255, 0), (255, 255, 
                           (1, 2, 3), (254, 1, 253)]
 
 
-def write_gif(img, path):
+def write_gif(img, path, form="GIF"):
     """GIF89a, one frame, one transparent index whose colour no opaque pixel has.
     A GIF has no partial transparency: pixels at least half covered become opaque,
-    blended over the outline colour so no light halo shows on a coloured field."""
+    blended over the outline colour so no light halo shows on a coloured field.
+    form="PNG" writes the same picture as a PNG with that palette and transparent index."""
     w, h = img.size
     px = img.load()
     rgb = Image.new("RGB", img.size)
@@ -526,7 +535,7 @@ def write_gif(img, path):
     final = Image.new("P", img.size)
     final.putpalette(palette)
     final.putdata(data)
-    final.save(path, "GIF", transparency=255, optimize=False)
+    final.save(path, form, transparency=255, optimize=False)
 
 
 def source_colours(layers):
@@ -582,26 +591,57 @@ def write_ico(img, path, colours):
         f.write(image)
 
 
-def bake(name, kind, size, layers):
-    img = compose(size, layers)
+# --- densities ---------------------------------------------------------------------------
+# Every picture the program shows is baked once more for screens of twice the density,
+# beside the 1x file as NAME@2x.EXT (the name Qt gives such files), from the same sources,
+# in the same format, at twice the width and height. The 1x files are not touched. The
+# program draws the 2x pixels on any screen above 1x, reduced smoothly for fractional
+# scales. The desktop icon copies (kind "png") are sizes of their own and get none.
+# Garments are the one exception to "the same format": their 2x pictures are PNGs with the
+# same kind of palette and one transparent index, as a GIF four times the size decodes
+# too slowly for a board to open within a frame.
+
+DENSITIES = (2,)
+
+
+def dense_name(name, scale):
+    """The file name of `name` baked for `scale`: "garments/jeans.gif" -> "garments/jeans@2x.gif"."""
+    if scale == 1:
+        return name
+    base, ext = os.path.splitext(name)
+    return "%s@%dx%s" % (base, scale, ".png" if ext == ".gif" else ext)
+
+
+def with_densities(rows):
+    """Each row once per density, as (file name, kind, 1x size, layers, scale)."""
+    out = []
+    for name, kind, size, layers in rows:
+        out.append((name, kind, size, layers, 1))
+        if kind != "png":
+            out.extend((dense_name(name, k), kind, size, layers, k) for k in DENSITIES)
+    return out
+
+
+def bake(name, kind, size, layers, scale=1):
+    img = compose(size, layers, scale)
     path = os.path.join(OUT, name)
     if kind == "jpeg":
-        write_jpeg(img, path, progressive=False)
+        write_jpeg(img, path, progressive=False, scale=scale)
     elif kind == "jpeg-progressive":
-        write_jpeg(img, path, progressive=True)
+        write_jpeg(img, path, progressive=True, scale=scale)
     elif kind == "gif":
-        write_gif(img, path)
+        write_gif(img, path, "GIF" if scale == 1 else "PNG")
     elif kind == "ico":
         write_ico(img, path, source_colours(layers))
     elif kind == "png":
         img.save(path, "PNG")
     else:
         raise SystemExit("unknown kind " + kind)
-    print("baked", name, "%dx%d" % size)
+    print("baked", name, "%dx%d" % img.size)
 
 
 def main(argv):
-    rows = PICTURES + garment_pictures() + local_pictures()
+    rows = with_densities(PICTURES + garment_pictures() + local_pictures())
     if "--list" in argv:
         for row in rows:
             print(row[0])

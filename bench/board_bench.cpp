@@ -1,6 +1,7 @@
 // Each board: opening it for the first time (building the window, decoding its pictures,
 // the first paint), and a click on a garment through to the finished repaint.
-// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; at 2x with
+// QT_QPA_PLATFORM=offscreen:configfile=tests/fixtures/offscreen-2x.json QT_SCALE_FACTOR=2.
 
 #include "boards/boardwindow.h"
 #include "qtbenchmark.h"

@@ -3,7 +3,10 @@
 no window manager), driving it with xdotool as a child would: the menu, a board as it
 opens, and the board with an outfit on.
 
-    /usr/bin/python3 scripts/screenshots.py [build/dressing-up-dolls] [docs/screenshots]
+    /usr/bin/python3 scripts/screenshots.py [--scale S] [build/dressing-up-dolls] [docs/screenshots]
+
+--scale S takes them on a screen S times as dense (QT_SCALE_FACTOR=S, an 800 S x 600 S
+screen), with "-Sx" added to each name ("menu-2x.png", "menu-1.5x.png").
 
 Needs xvfb, xdotool and imagemagick.
 """
@@ -44,28 +47,37 @@ def start_points(table, board):
 
 
 def main():
-    program = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "dressing-up-dolls"))
-    out = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "docs", "screenshots"))
+    args = sys.argv[1:]
+    scale = 1.0
+    if args[:1] == ["--scale"]:
+        scale, args = float(args[1]), args[2:]
+    suffix = "" if scale == 1 else "-%gx" % scale
+    program = os.path.abspath(args[0] if len(args) > 0 else os.path.join(ROOT, "build", "dressing-up-dolls"))
+    out = os.path.abspath(args[1] if len(args) > 1 else os.path.join(ROOT, "docs", "screenshots"))
     os.makedirs(out, exist_ok=True)
     read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+    screen = "%dx%dx24" % (round(800 * scale), round(600 * scale))
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp"],
                             pass_fds=(write,), stderr=subprocess.DEVNULL)
     os.close(write)
     display = ":" + os.read(read, 16).decode().strip()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    if scale != 1:
+        env["QT_SCALE_FACTOR"] = "%g" % scale
     app = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
 
     def run(*args):
         subprocess.run(list(args), env=env, check=True)
 
     def click(x, y, settle=0.15):
-        run("xdotool", "mousemove", str(x), str(y), "click", "1")
+        run("xdotool", "mousemove", str(round(x * scale)), str(round(y * scale)), "click", "1")
         time.sleep(settle)
 
     def shot(name):
         time.sleep(0.4)
-        run("import", "-window", "root", os.path.join(out, name + ".png"))
-        print("wrote", os.path.join(out, name + ".png"))
+        path = os.path.join(out, name + suffix + ".png")
+        run("import", "-window", "root", path)
+        print("wrote", path)
 
     try:
         table = tables.load()

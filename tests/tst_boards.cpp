@@ -57,6 +57,34 @@ QColor shownAt(BoardWindow *board, QPoint p)
     return board->grab(QRect(p, QSize(1, 1))).toImage().pixelColor(0, 0);
 }
 
+// Strong steps between neighbouring device pixels of a picture drawn at 2x (the edges of
+// outlines and shapes), counted apart by where they fall: inside a pair of device pixels
+// (between 2k and 2k + 1) or between two pairs. A picture drawn from 1x pixels at about its
+// own size has its strong steps between pairs only (doubled pixels) or none at all
+// (smoothed); one drawn from 2x pixels has them anywhere.
+struct Steps {
+    int inside = 0;
+    int between = 0;
+};
+
+Steps strongSteps(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    auto step = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+    };
+    Steps steps;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (x + 1 < image.width() && step(image.pixel(x, y), image.pixel(x + 1, y)) > 240)
+                ++(x % 2 == 0 ? steps.inside : steps.between);
+            if (y + 1 < image.height() && step(image.pixel(x, y), image.pixel(x, y + 1)) > 240)
+                ++(y % 2 == 0 ? steps.inside : steps.between);
+        }
+    }
+    return steps;
+}
+
 } // namespace
 
 class BoardsTest : public QObject
@@ -303,6 +331,80 @@ private slots:
         for (int i = 0; i < w.count(); ++i)
             QCOMPARE(w.rect(i), twips(w.garment(i).start));
         QCOMPARE(rectOf("Imredt"), redt);
+    }
+
+    // On a 2x screen the garments and the board's background are drawn from 2x pixels:
+    // their outlines are not made of pairs of device pixels. Measured where a picture is
+    // drawn at about its own size (a garment worn, the doll), as 1x pixels would be doubled.
+    void picturesHoldDetailFinerThan1x_data()
+    {
+        QTest::addColumn<QString>("item"); // a garment to put on, or empty for the doll
+        QTest::newRow("jeans worn, their outline") << "Imjean";
+        QTest::newRow("red T-shirt worn, its outline") << "Imredt";
+        QTest::newRow("the doll in the background") << "";
+    }
+
+    void picturesHoldDetailFinerThan1x()
+    {
+        QFETCH(QString, item);
+        if (board->devicePixelRatio() != 2)
+            QSKIP("needs a screen at 2x (QT_SCALE_FACTOR=2)");
+        const Wardrobe &w = board->wardrobe();
+        QRect area(330, 90, 130, 180); // the brown boy's head and shoulders
+        if (item.isEmpty()) {
+            for (int i = 0; i < w.count(); ++i)
+                QVERIFY(!w.pixelRect(i).intersects(area));
+        } else {
+            click(qPrintable(item));
+            const int index = itemIndex(w, qPrintable(item));
+            QVERIFY(w.isWorn(index));
+            area = w.pixelRect(index);
+        }
+        const QImage shown = board->grab(area).toImage();
+        QCOMPARE(shown.size(), area.size() * 2);
+        const Steps steps = strongSteps(shown);
+        QVERIFY2(steps.inside > 50 && steps.inside * 3 > steps.between,
+                 qPrintable(QString("%1 strong steps inside pairs, %2 between").arg(steps.inside).arg(steps.between)));
+    }
+
+    // Clicks and double clicks on the very edges of each garment land on it, on a screen of
+    // any ratio as at 1x: the hit test stays in logical pixels.
+    void edgesOfEveryGarmentTakeTheirClicks_data()
+    {
+        QTest::addColumn<WindowId>("window");
+        for (WindowId id : {WindowId::Frmbboy, WindowId::Frmpinkboy, WindowId::Frmbgirl, WindowId::Frmpgirl})
+            QTest::newRow(windowDefinition(id).name) << id;
+    }
+
+    void edgesOfEveryGarmentTakeTheirClicks()
+    {
+        QFETCH(WindowId, window);
+        use(window);
+        const Wardrobe &w = board->wardrobe();
+        int tried = 0;
+        for (int item = 0; item < w.count(); ++item) {
+            const GarmentSpec &s = w.garment(item);
+            if (s.binding != Binding::Normal)
+                continue;
+            const QRect r = w.pixelRect(item);
+            for (QPoint corner : {r.topLeft(), r.bottomRight(), r.topRight(), r.bottomLeft()}) {
+                // (QTest reads a point of 0, 0 as "the window's centre".)
+                if (corner.isNull() || w.itemAt(corner) != item || w.rect(item) == w.toTwips(s.putOn))
+                    continue;
+                clickAt(board, corner);
+                QVERIFY2(w.rect(item) == w.toTwips(s.putOn), s.name);
+                const QRect on = w.pixelRect(item);
+                const QPoint opposite(corner.x() == r.left() ? on.right() : on.left(),
+                                      corner.y() == r.top() ? on.bottom() : on.top());
+                if (w.itemAt(opposite) == item) {
+                    doubleClickAt(board, opposite);
+                    QVERIFY2(w.rect(item) == w.toTwips(s.takeOff), s.name);
+                    ++tried;
+                }
+                break;
+            }
+        }
+        QVERIFY(tried > 0);
     }
 
     // Every garment of every board, on and off again through the mouse.

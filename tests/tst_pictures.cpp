@@ -1,8 +1,9 @@
 // The baked pictures compiled into the program: each has the pixel size and format its
 // window expects, garment GIFs have one transparent colour that no visible pixel shares,
-// and the icon is a 32 x 32, 16-colour icon.
+// the icon is a 32 x 32, 16-colour icon, and each has its 2x version for denser screens.
 
 #include "printing/sheetwindow.h"
+#include "app/controls.h"
 #include "app/startmenu.h"
 #include "app/windowdefs.h"
 
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
+#include <algorithm>
 #include <optional>
 
 using namespace dolls;
@@ -110,6 +112,27 @@ QString gifProblem(const QString &path)
     return anyTransparent ? QString() : "no transparent pixel";
 }
 
+// "name@2x.ext" for "name.ext"; a GIF's is "name@2x.png".
+QString denseFile(const QString &path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + "@2x" + (path.endsWith(".gif") ? QString(".png") : path.mid(dot));
+}
+
+// Empty when a 2x garment picture keeps what its GIF promises: a palette, one transparent
+// entry and every other entry opaque, so the picture has hard edges and no half-seen pixel.
+QString densePaletteProblem(const QImage &image)
+{
+    if (image.format() != QImage::Format_Indexed8)
+        return QString("not read with a palette but as %1").arg(image.format());
+    const QList<QRgb> table = image.colorTable();
+    const auto transparent = std::count_if(table.begin(), table.end(), [](QRgb c) { return qAlpha(c) == 0; });
+    const auto opaque = std::count_if(table.begin(), table.end(), [](QRgb c) { return qAlpha(c) == 255; });
+    if (transparent != 1 || opaque != table.size() - 1)
+        return QString("%1 transparent and %2 opaque of %3 colours").arg(transparent).arg(opaque).arg(table.size());
+    return {};
+}
+
 } // namespace
 
 class PicturesTest : public QObject
@@ -187,6 +210,79 @@ private slots:
         QFETCH(bool, sound);
         const QString problem = gifProblem(path);
         QVERIFY2(problem.isEmpty() == sound, qPrintable(problem.isEmpty() ? "passed" : problem));
+    }
+
+    // Every picture the windows show has its 2x version beside it, baked from the same
+    // source: the same format and encoding at exactly twice the width and height.
+    void everyPictureHasItsDenseVersion_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (QDirIterator it(":/pictures", {"*.jpg", "*.gif", "*.ico"}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString path = it.next();
+            if (!path.contains("@2x"))
+                QTest::newRow(qPrintable(path)) << path;
+        }
+    }
+
+    void everyPictureHasItsDenseVersion()
+    {
+        QFETCH(QString, path);
+        const QString dense = denseFile(path);
+        QImageReader one(path), two(dense);
+        QVERIFY2(two.canRead(), qPrintable(dense));
+        QCOMPARE(two.format(), one.format() == "gif" ? QByteArray("png") : one.format());
+        QCOMPARE(two.size(), one.size() * 2);
+        const QByteArray oneData = readAll(path), twoData = readAll(dense);
+        if (one.format() == "jpeg") { // progressive where the 1x is
+            QCOMPARE(twoData.contains(QByteArray("\xff\xc2", 2)), oneData.contains(QByteArray("\xff\xc2", 2)));
+        } else if (one.format() == "ico") { // 16 colours, as the 1x
+            QCOMPARE(quint8(twoData[8]), quint8(oneData[8]));
+            QCOMPARE(quint8(twoData[12]), quint8(oneData[12]));
+        }
+        const QImage image = two.read();
+        QVERIFY(!image.isNull());
+        if (one.format() == "gif") {
+            const QString problem = densePaletteProblem(image);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+    }
+
+    // A picture read for a screen's ratio keeps its 1x size in logical pixels and has
+    // exactly the pixels that ratio needs; at 1x it is the 1x file itself.
+    void densePictureFitsTheRatio_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<qreal>("ratio");
+        for (const char *path : {":/pictures/garments/jeans.gif", ":/pictures/button-brown-girl.jpg"}) {
+            for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0})
+                QTest::addRow("%s at %g", path, ratio) << QString::fromLatin1(path) << ratio;
+        }
+    }
+
+    void densePictureFitsTheRatio()
+    {
+        QFETCH(QString, path);
+        QFETCH(qreal, ratio);
+        const QImage one(path);
+        const QImage image = densePicture(path, ratio);
+        const qreal drawn = qMin(ratio, 2.0); // above 2x the painter enlarges the 2x pixels
+        QCOMPARE(image.devicePixelRatio(), drawn);
+        QCOMPARE(image.size(), (QSizeF(one.size()) * drawn).toSize());
+        QCOMPARE(image.deviceIndependentSize().toSize(), one.size());
+        if (ratio == 1.0)
+            QCOMPARE(image, one);
+        else if (ratio == 2.0)
+            QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), QImage(denseFile(path)).convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void densePictureWithoutA2xFileIsThe1xOne()
+    {
+        const QString path = QFINDTESTDATA("fixtures/sound.gif");
+        QVERIFY(!QFile::exists(denseFile(path)));
+        const QImage image = densePicture(path, 2.0);
+        QCOMPARE(image.devicePixelRatio(), 1.0);
+        QCOMPARE(image, QImage(path));
     }
 
     void iconIs32By32In16Colours()

@@ -58,15 +58,23 @@ private slots:
         auto *drawing = sheet->findChild<SheetPicture *>(picture);
         QVERIFY(drawing);
         QCOMPARE(drawing->geometry(), pictureRect);
-        QCOMPARE(drawing->drawing().size(), QSize(800, 600));
+        const qreal ratio = sheet->devicePixelRatioF();
+        if (ratio == 1.0) {
+            QCOMPARE(drawing->drawing().size(), QSize(800, 600));
+        } else { // the screen's own pixels, as many as the control covers
+            QCOMPARE(drawing->drawing().size(), (QSizeF(pictureRect.size()) * ratio).toSize());
+            QCOMPARE(drawing->drawing().devicePixelRatio(), ratio);
+        }
         QCOMPARE(sheet->picture().image.size(), QSize(800, 600));
         // Stretched to fill its rectangle: a corner of the drawing shows in the control's corner.
         sheet->show();
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
         const QImage shown = drawing->grab().toImage();
-        const QImage expected = drawing->drawing().scaled(pictureRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        for (QPoint p : {QPoint(pictureRect.width() / 2, pictureRect.height() / 2), QPoint(5, pictureRect.height() - 5)})
-            QVERIFY(qAbs(qGray(shown.pixel(p)) - qGray(expected.pixel(p))) < 25);
+        const QImage expected = drawing->drawing().scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (QPoint p : {QPoint(pictureRect.width() / 2, pictureRect.height() / 2), QPoint(5, pictureRect.height() - 5)}) {
+            const QPoint device = p * shown.devicePixelRatio(); // the same point in the screen's pixels
+            QVERIFY(qAbs(qGray(shown.pixel(device)) - qGray(expected.pixel(device))) < 25);
+        }
         auto *print = sheet->findChild<QPushButton *>("Cmdprint");
         QCOMPARE(caption(print), printCaption);
         QCOMPARE(print->geometry(), printRect);

@@ -81,18 +81,28 @@ private slots:
             registry.show(e.id);
             QCOMPARE(registry.window(e.id)->isMaximized(), e.maximised);
         }
+        if (e.icon && window->devicePixelRatioF() > 1.0) // the icon's 2x picture as well
+            QVERIFY(window->windowIcon().availableSizes().contains(QSize(64, 64)));
 
         // The background colour fills whatever the picture leaves: grow the window past
         // 800 x 600 and look at the bottom-right corner.
         window->resize(900, 700);
         const QImage image = grab(window.get());
         const QColor background = e.background.isValid() ? e.background : QApplication::palette().color(QPalette::Button);
-        QCOMPARE(image.pixelColor(890, 690), background);
+        const qreal ratio = image.devicePixelRatio(); // the picture's pixels are the screen's
+        QCOMPARE(image.pixelColor(QPoint(890, 690) * ratio), background);
         if (windowDefinition(e.id).picture) {
-            const QImage picture(QString::fromLatin1(windowDefinition(e.id).picture));
-            QCOMPARE(picture.size(), QSize(800, 600));
+            const QImage picture = densePicture(QString::fromLatin1(windowDefinition(e.id).picture), ratio);
+            QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(800, 600));
             for (QPoint p : {QPoint(2, 2), QPoint(799, 599), QPoint(400, 20)})
-                QCOMPARE(image.pixelColor(p), picture.pixelColor(p));
+                QCOMPARE(image.pixelColor(p * ratio), picture.pixelColor(p * ratio));
+            // Hidden and shown again (a window may give its picture back meanwhile): the same.
+            window->show();
+            window->hideAndRelease();
+            window->show();
+            const QImage again = grab(window.get());
+            for (QPoint p : {QPoint(2, 2), QPoint(799, 599), QPoint(400, 20)})
+                QCOMPARE(again.pixelColor(p * ratio), picture.pixelColor(p * ratio));
         }
     }
 
@@ -175,7 +185,7 @@ private slots:
             auto *b = menu.findChild<PictureButton *>(QString::fromLatin1(row.name));
             QVERIFY2(b, row.name);
             QCOMPARE(b->geometry(), row.rect.toPixels());
-            QCOMPARE(b->picture().size(), row.natural);
+            QCOMPARE(b->picture().deviceIndependentSize().toSize(), row.natural);
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
             QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
             QVERIFY(!b->isCheckable());
@@ -193,11 +203,13 @@ private slots:
         const QImage shown = grab(&menu);
         for (const MenuButtonSpec &row : specs) {
             const QRect r = row.rect.toPixels();
-            const QImage expected = QImage(QString::fromLatin1(row.picture))
-                                        .scaled(r.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            const qreal ratio = shown.devicePixelRatio(); // drawn from the screen's own pixels
+            const QImage expected = densePicture(QString::fromLatin1(row.picture), ratio)
+                                        .scaled(r.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                         .convertToFormat(QImage::Format_RGB32);
             for (QPoint p : {QPoint(1, 1), QPoint(r.width() - 2, r.height() - 2), QPoint(r.width() / 2, r.height() / 2)}) {
-                const QColor a = shown.pixelColor(r.topLeft() + p), b = expected.pixelColor(p);
+                const QColor a = shown.pixelColor((r.topLeft() + p) * ratio);
+                const QColor b = expected.pixelColor(p * ratio);
                 QVERIFY2(qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 40, row.name);
             }
         }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -115,6 +116,34 @@ void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> butto
             button->setFocus();
         previous = button;
     }
+}
+
+qreal pictureRatio()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QImage densePicture(const QString &path, qreal ratio)
+{
+    if (ratio <= 1.0)
+        return QImage(path);
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString dense = path.left(dot) + QLatin1String("@2x");
+    QImage image(dense + path.mid(dot));
+    if (image.isNull())
+        image.load(dense + QLatin1String(".png")); // GIF pictures have PNG ones
+    if (image.isNull())
+        return QImage(path);
+    if (ratio < 2.0) {
+        const QSize pixels = (QSizeF(image.size()) * (ratio / 2.0)).toSize();
+        if (image.format() == QImage::Format_Indexed8) // smooth scaling works on full colour
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
+    } else {
+        image.setDevicePixelRatio(2.0); // above 2x the painter enlarges these
+    }
+    return image;
 }
 
 PictureButton::PictureButton(const QString &name, const QPixmap &picture, QWidget *parent)

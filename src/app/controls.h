@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QImage>
 #include <QFont>
 #include <QPixmap>
 #include <span>
@@ -43,6 +44,18 @@ QString caption(const QAbstractButton *button);
 // Builds the command buttons of a window, in tab order, and gives the first one the
 // focus for when the window is first shown. Enter and Space both press a focused button.
 void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> buttons);
+
+// The pictures are drawn from pixels made for the screen: on a screen above 1x they come
+// from their 2x files, baked beside the 1x ones ("menu-background@2x.jpg"). The ratio the
+// program draws for is the largest of its screens'. (A GIF's 2x file is a PNG with a
+// palette and one transparent colour, as it decodes several times faster.)
+qreal pictureRatio();
+
+// The picture at `path` for a screen of `ratio`: the 1x file as it is at 1x or where there
+// is no 2x file; else the 2x pixels, reduced smoothly to the ratio where it lies between
+// 1 and 2, carrying the ratio as their devicePixelRatio, so that the picture keeps its 1x
+// size in logical pixels.
+QImage densePicture(const QString &path, qreal ratio = pictureRatio());
 
 // A picture stretched to fill its rectangle that reacts to a click (press and release on
 // it) and nothing else: no focus, no pressed or hover look, no double-click action.

@@ -1,5 +1,6 @@
 #include "programwindow.h"
 
+#include "controls.h"
 #include "language.h"
 
 #include <QCloseEvent>
@@ -25,11 +26,7 @@ ProgramWindow::ProgramWindow(const WindowDefinition &definition)
 
     if (definition.sharedIcon)
         setWindowIcon(QIcon(QString::fromLatin1(sharedIconPath)));
-    if (definition.picture) {
-        // Three bytes a pixel: the full-screen pictures are opaque, and the windows keep
-        // them for the whole run.
-        picture_ = QImage(localPicture(definition.picture)).convertToFormat(QImage::Format_RGB32);
-    }
+    loadPicture();
 
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(restoredGeometry().size());
@@ -45,22 +42,40 @@ QRect ProgramWindow::restoredGeometry() const
     return client;
 }
 
+void ProgramWindow::loadPicture()
+{
+    // Opaque: the full-screen pictures need no alpha channel.
+    if (definition_.picture)
+        picture_ = densePicture(localPicture(definition_.picture)).convertToFormat(QImage::Format_RGB32);
+}
+
 void ProgramWindow::hideAndRelease()
 {
     hide();
     destroy();
+    // A 2x picture is four times the memory: a hidden window gives it back and reads it
+    // again when next painted. At 1x the window keeps its picture for the whole run.
+    if (picture_.devicePixelRatio() > 1.0)
+        picture_ = QImage();
 }
 
 void ProgramWindow::paintEvent(QPaintEvent *event)
 {
+    if (picture_.isNull())
+        loadPicture();
     QPainter painter(this);
-    painter.fillRect(event->rect(), background_);
-    if (!picture_.isNull())
-        painter.drawImage(event->rect().topLeft(), picture_, event->rect());
-    paintContent(painter, event->rect());
+    for (const QRect &part : event->region()) { // a moved garment exposes two rectangles
+        painter.fillRect(part, background_);
+        if (!picture_.isNull()) {
+            const QRectF exposed(part);
+            const qreal ratio = picture_.devicePixelRatio();
+            painter.drawImage(exposed, picture_, QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
+        }
+    }
+    paintContent(painter, event->region());
 }
 
-void ProgramWindow::paintContent(QPainter &, const QRect &) {}
+void ProgramWindow::paintContent(QPainter &, const QRegion &) {}
 
 void ProgramWindow::closeEvent(QCloseEvent *event)
 {

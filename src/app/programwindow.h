@@ -3,6 +3,7 @@
 #include "windowdefs.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 class QPainter;
@@ -23,8 +24,9 @@ public:
     // Runs once, right after the window is built and before it is first shown.
     virtual void formLoad() {}
 
-    // Hides the window and gives back its on-screen surface and drawing buffer; the window
-    // and all its controls keep their state, and the next show makes a new surface.
+    // Hides the window and gives back its on-screen surface and drawing buffer (and, on a
+    // screen above 1x, its decoded background picture); the window and all its controls
+    // keep their state, and the next show makes a new surface.
     void hideAndRelease();
 
     // The client rectangle of the restored window, in pixels.
@@ -36,13 +38,15 @@ signals:
     void closeRequested();
 
 protected:
-    // Draws what lies over the background, within the exposed rectangle.
-    virtual void paintContent(QPainter &painter, const QRect &exposed);
+    // Draws what lies over the background, within the exposed region.
+    virtual void paintContent(QPainter &painter, const QRegion &exposed);
 
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void loadPicture();
+
     const WindowDefinition &definition_;
     QColor background_;
     QImage picture_;

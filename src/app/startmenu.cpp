@@ -32,7 +32,7 @@ StartMenu::StartMenu() : ProgramWindow(windowDefinition(WindowId::Frmstart))
     setCursor(Qt::ArrowCursor);
     for (const MenuButtonSpec &row : buttons) {
         auto *button = new PictureButton(QString::fromLatin1(row.name),
-                                         QPixmap(localPicture(row.picture)), this);
+                                         QPixmap::fromImage(densePicture(localPicture(row.picture))), this);
         button->setGeometry(row.rect.toPixels());
     }
 }

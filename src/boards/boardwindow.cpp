@@ -5,6 +5,11 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
+#include <algorithm>
+#include <future>
+#include <span>
+#include <vector>
 
 namespace dolls {
 
@@ -20,26 +25,45 @@ QHash<QByteArray, QImage> &decodedPictures()
 // it has more colours than a palette holds.
 QImage withPalette(const QImage &decoded)
 {
+    if (decoded.format() == QImage::Format_Indexed8)
+        return decoded; // read with its palette already (a PNG)
     const QImage argb = decoded.convertToFormat(QImage::Format_ARGB32);
     QImage indexed(argb.size(), QImage::Format_Indexed8);
     QList<QRgb> table;
     QHash<QRgb, int> entry;
-    for (int y = 0; y < argb.height(); ++y) {
+    const int width = argb.width(), height = argb.height();
+    QRgb previous = 0;
+    int previousIndex = -1; // most pixels repeat their left neighbour: no look-up for those
+    struct Recent {
+        QRgb colour = 0;
+        int index = -1;
+    };
+    std::vector<Recent> recents(1024); // the colours met, by a hash of their own, before the table
+    for (int y = 0; y < height; ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         uchar *out = indexed.scanLine(y);
-        for (int x = 0; x < argb.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb colour = qAlpha(in[x]) == 0 ? 0u : in[x];
-            auto found = entry.constFind(colour);
-            if (found == entry.constEnd()) {
-                if (table.size() == 256)
-                    return argb;
-                found = entry.insert(colour, int(table.size()));
-                table.append(colour);
+            if (colour != previous || previousIndex < 0) {
+                Recent &recent = recents[(colour * 2654435761u) >> 22];
+                if (recent.index < 0 || recent.colour != colour) {
+                    auto found = entry.constFind(colour);
+                    if (found == entry.constEnd()) {
+                        if (table.size() == 256)
+                            return argb;
+                        found = entry.insert(colour, int(table.size()));
+                        table.append(colour);
+                    }
+                    recent = {colour, *found};
+                }
+                previous = colour;
+                previousIndex = recent.index;
             }
-            out[x] = uchar(*found);
+            out[x] = uchar(previousIndex);
         }
     }
     indexed.setColorTable(table);
+    indexed.setDevicePixelRatio(decoded.devicePixelRatio());
     return indexed;
 }
 
@@ -50,19 +74,58 @@ void forgetGarmentPictures()
     decodedPictures().clear();
 }
 
+namespace {
+
+QImage decodeGarment(const QByteArray &picture)
+{
+    return withPalette(densePicture(QStringLiteral(":/pictures/garments/%1.gif").arg(QLatin1String(picture))));
+}
+
+// Decodes the board's pictures that no board has decoded yet, spread over the processor's
+// cores (on a 2x screen there are four times the pixels to decode), and keeps them.
+void decodeGarments(std::span<const GarmentSpec> items)
+{
+    QHash<QByteArray, QImage> &decoded = decodedPictures();
+    std::vector<QByteArray> missing;
+    for (const GarmentSpec &item : items) {
+        const QByteArray key(item.picture);
+        if (!decoded.contains(key) && std::find(missing.begin(), missing.end(), key) == missing.end())
+            missing.push_back(key);
+    }
+    if (missing.empty())
+        return;
+    const std::size_t workers = std::clamp<std::size_t>(QThread::idealThreadCount(), 1, std::min<std::size_t>(4, missing.size()));
+    std::vector<QImage> images(missing.size());
+    auto decodeEvery = [&](std::size_t first) {
+        for (std::size_t i = first; i < missing.size(); i += workers)
+            images[i] = decodeGarment(missing[i]);
+    };
+    std::vector<std::future<void>> others;
+    for (std::size_t worker = 1; worker < workers; ++worker)
+        others.push_back(std::async(std::launch::async, decodeEvery, worker));
+    decodeEvery(0);
+    for (auto &other : others)
+        other.get();
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        decoded.insert(missing[i], images[i]);
+}
+
+} // namespace
+
 QImage garmentPicture(const char *picture)
 {
     QHash<QByteArray, QImage> &decoded = decodedPictures();
     const QByteArray key(picture);
     auto found = decoded.constFind(key);
     if (found == decoded.constEnd())
-        found = decoded.insert(key, withPalette(QImage(QStringLiteral(":/pictures/garments/%1.gif").arg(QLatin1String(picture)))));
+        found = decoded.insert(key, decodeGarment(key));
     return *found;
 }
 
 BoardWindow::BoardWindow(const BoardDefinition &board)
     : ProgramWindow(windowDefinition(board.window)), wardrobe_(board.items, board.units)
 {
+    decodeGarments(board.items);
     pictures_.reserve(board.items.size());
     for (const GarmentSpec &item : board.items)
         pictures_.push_back(garmentPicture(item.picture));
@@ -76,12 +139,12 @@ BoardWindow::BoardWindow(const BoardDefinition &board)
     attachGarmentAccessibility(this);
 }
 
-void BoardWindow::paintContent(QPainter &painter, const QRect &exposed)
+void BoardWindow::paintContent(QPainter &painter, const QRegion &exposed)
 {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int item = wardrobe_.count() - 1; item >= 0; --item) { // layer 1 up
         const QRect r = wardrobe_.pixelRect(item);
-        if (r.intersects(exposed))
+        if (exposed.intersects(r))
             painter.drawImage(r, pictures_[item]);
     }
 }

@@ -60,7 +60,7 @@ public:
     void garmentDblClick(int item);
 
 protected:
-    void paintContent(QPainter &painter, const QRect &exposed) override;
+    void paintContent(QPainter &painter, const QRegion &exposed) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

@@ -66,12 +66,23 @@ const SheetDefinition &sheetDefinition(WindowId id)
 SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     : ProgramWindow(windowDefinition(sheet.window)), sheet_(sheet), printing_(printing)
 {
-    QImage image(localPicture(sheet.picture.picture));
+    const QString path = localPicture(sheet.picture.picture);
+    QImage image(path);
     image.convertTo(QImage::Format_RGB32); // as the screen and the printer both draw it fastest
     picture_ = PrintPicture::fromImage(image);
     picture_.vector = localPicture(sheet.picture.vector);
+    // The printer gets the drawing as it is. A denser screen gets it from its 2x pixels,
+    // reduced once to the control's own device pixels: less to keep, nothing to scale
+    // at each paint.
+    QImage shown = image;
+    if (const qreal ratio = pictureRatio(); ratio > 1.0) {
+        const QSize pixels = (QSizeF(sheet.picture.rect.toPixels().size()) * ratio).toSize();
+        shown = densePicture(path, 2.0).convertToFormat(QImage::Format_RGB32)
+                    .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(ratio);
+    }
 
-    auto *control = new SheetPicture(QString::fromLatin1(sheet.picture.name), image,
+    auto *control = new SheetPicture(QString::fromLatin1(sheet.picture.name), shown,
                                      QCoreApplication::translate("Sheets", sheet.picture.description), this);
     control->setGeometry(sheet.picture.rect.toPixels());
     installAccessibility(sheetPictureFactory);

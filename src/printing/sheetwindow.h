@@ -34,8 +34,9 @@ const SheetDefinition &sheetDefinition(WindowId id);
 // What a sheet says when printing fails, exactly.
 extern const char *const noPrinterMessage;
 
-// The sheet's picture control: its drawing stretched to fill it. It draws straight from
-// the one decoded copy of the drawing that printing uses too.
+// The sheet's picture control: its drawing stretched to fill it. At 1x it draws straight
+// from the one decoded copy of the drawing that printing uses too; on a denser screen
+// from the drawing's 2x pixels, reduced to the control's size.
 class SheetPicture : public QWidget
 {
     Q_OBJECT
