@@ -6,6 +6,8 @@
 #include "app/language.h"
 #include "printing/sheetwindow.h"
 #include "app/startmenu.h"
+#include "boards/boardwindow.h"
+#include "boards/garmentaccessible.h"
 #include "support.h"
 
 #include <QCoreApplication>
@@ -151,6 +153,32 @@ private slots:
         // Back to English: every text exactly as before.
         QVERIFY(useLanguage({}));
         QCOMPARE(allTexts(), english);
+    }
+
+    // What a screen reader says of each garment is in the language: every description of
+    // every board translated, no two garments of a board sharing a name that differ in
+    // English, and the board's names made from the translations.
+    void garmentNamesTranslated_data() { everyTextTranslatedAndFitting_data(); }
+
+    void garmentNamesTranslated()
+    {
+        QFETCH(QString, language);
+        QVERIFY(useLanguage(language));
+        for (const BoardDefinition *board : {&brownBoyBoard(), &pinkBoyBoard(), &brownGirlBoard(), &pinkGirlBoard()}) {
+            const QStringList names = garmentNames(Wardrobe(board->items, board->units));
+            QSet<QString> english, translated;
+            for (size_t i = 0; i < board->items.size(); ++i) {
+                const char *description = board->items[i].description;
+                const QString text = QCoreApplication::translate("Garments", description);
+                QVERIFY2(text != QString::fromUtf8(description) && !text.trimmed().isEmpty(),
+                         qPrintable(QStringLiteral("untranslated: %1").arg(text)));
+                QVERIFY2(names.at(int(i)) == text || names.at(int(i)).startsWith(text + QStringLiteral(" (")),
+                         qPrintable(names.at(int(i))));
+                english.insert(QString::fromUtf8(description));
+                translated.insert(text);
+            }
+            QCOMPARE(translated.size(), english.size());
+        }
     }
 
     void picturesInTheirLanguage_data() { everyTextTranslatedAndFitting_data(); }

@@ -88,6 +88,317 @@
     </message>
 </context>
 <context>
+    <name>Garments</name>
+    <message>
+        <source>black zip-neck fleece jacket</source>
+        <translation>schwarze Fleecejacke mit Reißverschluss</translation>
+    </message>
+    <message>
+        <source>navy blue zip-neck fleece jacket</source>
+        <translation>dunkelblaue Fleecejacke mit Reißverschluss</translation>
+    </message>
+    <message>
+        <source>dark red oval ball</source>
+        <translation>dunkelroter ovaler Ball</translation>
+    </message>
+    <message>
+        <source>red American-football helmet with a white face guard</source>
+        <translation>roter Football-Helm mit weißem Gesichtsgitter</translation>
+    </message>
+    <message>
+        <source>pair of yellow swimming flippers</source>
+        <translation>gelbe Schwimmflossen</translation>
+    </message>
+    <message>
+        <source>red knee-length sports trousers</source>
+        <translation>rote knielange Sporthose</translation>
+    </message>
+    <message>
+        <source>yellow T-shirt with red trim</source>
+        <translation>gelbes T-Shirt mit rotem Rand</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>roter Ball</translation>
+    </message>
+    <message>
+        <source>pair of white trainers</source>
+        <translation>weiße Turnschuhe</translation>
+    </message>
+    <message>
+        <source>tennis racket with a dark green frame</source>
+        <translation>Tennisschläger mit dunkelgrünem Rahmen</translation>
+    </message>
+    <message>
+        <source>yellow tennis ball</source>
+        <translation>gelber Tennisball</translation>
+    </message>
+    <message>
+        <source>swimming goggles with green lenses</source>
+        <translation>Schwimmbrille mit grünen Gläsern</translation>
+    </message>
+    <message>
+        <source>plain blue jumper</source>
+        <translation>einfacher blauer Pullover</translation>
+    </message>
+    <message>
+        <source>blue jumper with a red zigzag band</source>
+        <translation>blauer Pullover mit rotem Zickzackstreifen</translation>
+    </message>
+    <message>
+        <source>turquoise pyjama jacket with buttons and a breast pocket</source>
+        <translation>türkise Schlafanzugjacke mit Knöpfen und Brusttasche</translation>
+    </message>
+    <message>
+        <source>blue zip-up tracksuit top</source>
+        <translation>blaue Trainingsjacke mit Reißverschluss</translation>
+    </message>
+    <message>
+        <source>dark riding hat with a chin strap</source>
+        <translation>dunkle Reitkappe mit Kinnriemen</translation>
+    </message>
+    <message>
+        <source>orange-red cycle helmet with a chin strap</source>
+        <translation>orangeroter Fahrradhelm mit Kinnriemen</translation>
+    </message>
+    <message>
+        <source>pair of blue inline skates</source>
+        <translation>blaue Inlineskates</translation>
+    </message>
+    <message>
+        <source>light blue zip-up top with a collar</source>
+        <translation>hellblaues Oberteil mit Reißverschluss und Kragen</translation>
+    </message>
+    <message>
+        <source>blue tracksuit trousers</source>
+        <translation>blaue Trainingshose</translation>
+    </message>
+    <message>
+        <source>pair of dark green rubber boots</source>
+        <translation>dunkelgrüne Gummistiefel</translation>
+    </message>
+    <message>
+        <source>beige jodhpurs</source>
+        <translation>beige Reithose</translation>
+    </message>
+    <message>
+        <source>yellow polo-neck jumper</source>
+        <translation>gelber Rollkragenpullover</translation>
+    </message>
+    <message>
+        <source>turquoise pyjama trousers</source>
+        <translation>türkise Schlafanzughose</translation>
+    </message>
+    <message>
+        <source>dark blue jeans</source>
+        <translation>dunkelblaue Jeans</translation>
+    </message>
+    <message>
+        <source>camouflage trousers</source>
+        <translation>Tarnhose</translation>
+    </message>
+    <message>
+        <source>pair of brick-red lace-up trainers</source>
+        <translation>ziegelrote Turnschuhe mit Schnürsenkeln</translation>
+    </message>
+    <message>
+        <source>white shorts</source>
+        <translation>weiße kurze Hose</translation>
+    </message>
+    <message>
+        <source>pair of black football boots with yellow stripes</source>
+        <translation>schwarze Fußballschuhe mit gelben Streifen</translation>
+    </message>
+    <message>
+        <source>pair of brown lace-up shoes</source>
+        <translation>braune Schnürschuhe</translation>
+    </message>
+    <message>
+        <source>pair of blue trainers with a yellow star</source>
+        <translation>blaue Turnschuhe mit gelbem Stern</translation>
+    </message>
+    <message>
+        <source>pair of yellow knee socks</source>
+        <translation>gelbe Kniestrümpfe</translation>
+    </message>
+    <message>
+        <source>purple shorts</source>
+        <translation>lila kurze Hose</translation>
+    </message>
+    <message>
+        <source>dark green shorts</source>
+        <translation>dunkelgrüne kurze Hose</translation>
+    </message>
+    <message>
+        <source>orange long-sleeved shirt with a collar</source>
+        <translation>orangefarbenes Langarmhemd mit Kragen</translation>
+    </message>
+    <message>
+        <source>white short-sleeved shirt with a collar</source>
+        <translation>weißes Kurzarmhemd mit Kragen</translation>
+    </message>
+    <message>
+        <source>red T-shirt with a target print</source>
+        <translation>rotes T-Shirt mit Zielscheibe</translation>
+    </message>
+    <message>
+        <source>red T-shirt</source>
+        <translation>rotes T-Shirt</translation>
+    </message>
+    <message>
+        <source>green T-shirt</source>
+        <translation>grünes T-Shirt</translation>
+    </message>
+    <message>
+        <source>yellow V-neck T-shirt</source>
+        <translation>gelbes T-Shirt mit V-Ausschnitt</translation>
+    </message>
+    <message>
+        <source>pair of cream ankle socks with a green stripe</source>
+        <translation>cremefarbene Söckchen mit grünem Streifen</translation>
+    </message>
+    <message>
+        <source>pair of white ankle socks with an orange stripe</source>
+        <translation>weiße Söckchen mit orangem Streifen</translation>
+    </message>
+    <message>
+        <source>pair of orange-red knee socks</source>
+        <translation>orangerote Kniestrümpfe</translation>
+    </message>
+    <message>
+        <source>pair of pale blue ankle socks</source>
+        <translation>hellblaue Söckchen</translation>
+    </message>
+    <message>
+        <source>orange skateboard</source>
+        <translation>orangefarbenes Skateboard</translation>
+    </message>
+    <message>
+        <source>pair of blue ankle socks</source>
+        <translation>blaue Söckchen</translation>
+    </message>
+    <message>
+        <source>long black open robe with a small four-colour shield badge</source>
+        <translation>langer schwarzer offener Umhang mit kleinem vierfarbigem Wappen</translation>
+    </message>
+    <message>
+        <source>glasses with circular red rims</source>
+        <translation>runde Brille mit rotem Rahmen</translation>
+    </message>
+    <message>
+        <source>black pointed hat</source>
+        <translation>schwarzer Spitzhut</translation>
+    </message>
+    <message>
+        <source>white short-sleeved dress with an orange collar</source>
+        <translation>weißes Kurzarmkleid mit orangem Kragen</translation>
+    </message>
+    <message>
+        <source>bright blue short-sleeved dress with a collar</source>
+        <translation>knallblaues Kurzarmkleid mit Kragen</translation>
+    </message>
+    <message>
+        <source>dark green short-sleeved dress with a collar and a small badge</source>
+        <translation>dunkelgrünes Kurzarmkleid mit Kragen und kleinem Abzeichen</translation>
+    </message>
+    <message>
+        <source>teal jeans with a black belt</source>
+        <translation>petrolfarbene Jeans mit schwarzem Gürtel</translation>
+    </message>
+    <message>
+        <source>grey trousers with a dark belt</source>
+        <translation>graue Hose mit dunklem Gürtel</translation>
+    </message>
+    <message>
+        <source>grey pleated skirt with a dark belt</source>
+        <translation>grauer Faltenrock mit dunklem Gürtel</translation>
+    </message>
+    <message>
+        <source>white long-sleeved shirt with a red and yellow striped tie</source>
+        <translation>weißes Langarmhemd mit rot-gelb gestreifter Krawatte</translation>
+    </message>
+    <message>
+        <source>pair of white knee socks</source>
+        <translation>weiße Kniestrümpfe</translation>
+    </message>
+    <message>
+        <source>cerise T-shirt with a cream cat face</source>
+        <translation>kirschrotes T-Shirt mit cremefarbenem Katzengesicht</translation>
+    </message>
+    <message>
+        <source>pale pink sleeveless top</source>
+        <translation>hellrosa ärmelloses Top</translation>
+    </message>
+    <message>
+        <source>magenta swimsuit bottom</source>
+        <translation>magentafarbenes Bikinihöschen</translation>
+    </message>
+    <message>
+        <source>magenta swimsuit top with a blue whale</source>
+        <translation>magentafarbenes Bikinioberteil mit blauem Wal</translation>
+    </message>
+    <message>
+        <source>glasses with circular light blue rims</source>
+        <translation>runde Brille mit hellblauem Rahmen</translation>
+    </message>
+    <message>
+        <source>pair of black sports shoes</source>
+        <translation>schwarze Sportschuhe</translation>
+    </message>
+    <message>
+        <source>baseball bat, cream with a dark handle, lying diagonally</source>
+        <translation>cremefarbener Baseballschläger mit dunklem Griff, schräg liegend</translation>
+    </message>
+    <message>
+        <source>green pinstriped trousers with a black belt</source>
+        <translation>grüne Nadelstreifenhose mit schwarzem Gürtel</translation>
+    </message>
+    <message>
+        <source>green pinstriped V-neck shirt</source>
+        <translation>grünes Nadelstreifenhemd mit V-Ausschnitt</translation>
+    </message>
+    <message>
+        <source>green cap</source>
+        <translation>grüne Kappe</translation>
+    </message>
+    <message>
+        <source>small light grey baseball</source>
+        <translation>kleiner hellgrauer Baseball</translation>
+    </message>
+    <message>
+        <source>dark brown baseball glove</source>
+        <translation>dunkelbrauner Baseballhandschuh</translation>
+    </message>
+    <message>
+        <source>white trousers with blue and navy camouflage patches</source>
+        <translation>weiße Hose mit blauen und dunkelblauen Tarnflecken</translation>
+    </message>
+    <message>
+        <source>pair of black knee socks</source>
+        <translation>schwarze Kniestrümpfe</translation>
+    </message>
+    <message>
+        <source>white cowboy hat with a dark band</source>
+        <translation>weißer Cowboyhut mit dunklem Band</translation>
+    </message>
+    <message>
+        <source>light blue denim shorts with a belt</source>
+        <translation>hellblaue Jeansshorts mit Gürtel</translation>
+    </message>
+    <message>
+        <source>orange-red long-sleeved western shirt with a bright green yoke and cuffs</source>
+        <translation>orangerotes Cowboyhemd mit langen Ärmeln, knallgrünen Schultern und Manschetten</translation>
+    </message>
+    <message>
+        <source>orange short-sleeved dress with a green collar</source>
+        <translation>orangefarbenes Kurzarmkleid mit grünem Kragen</translation>
+    </message>
+    <message>
+        <source>golden yellow T-shirt with a black cat face</source>
+        <translation>goldgelbes T-Shirt mit schwarzem Katzengesicht</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>To dress the dolls, click on their clothes ,to undress them , double click!      You can print out your dolls on paper or thin card ,to play with away from the computer. Make sure your printer is connected and turned on! Press the print button. Once your dolls are printed, if you have printed them on ordinary paper, stick to thin card, cut out and stand on the stands.You can also print them and cover them in clear stick-on plastic.Then print the clothes onto that no-glue sticker paper and dress your dolls that way.You dont need to cut out the tabs around the edge of the clothes if you do it that way! </source>

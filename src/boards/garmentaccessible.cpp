@@ -15,7 +15,7 @@ QStringList garmentNames(const Wardrobe &wardrobe)
     QHash<QString, int> uses;
     QStringList names;
     for (int i = 0; i < wardrobe.count(); ++i) {
-        names << QString::fromUtf8(wardrobe.garment(i).description);
+        names << QCoreApplication::translate("Garments", wardrobe.garment(i).description);
         ++uses[names.last()];
     }
     QHash<QString, int> seen;
