@@ -13,7 +13,7 @@ chmod 755 "$dir"
 mkdir -p "$dir"/{spool/tmp,state,cache,log,out,ppd}
 chmod 777 "$dir/out"
 cupsd_pid=
-cleanup() { [ -n "$cupsd_pid" ] && kill "$cupsd_pid" 2>/dev/null; wait 2>/dev/null || true; rm -rf "$dir"; }
+cleanup() { if [ -n "$cupsd_pid" ]; then kill "$cupsd_pid" 2>/dev/null; wait "$cupsd_pid" 2>/dev/null || true; fi; rm -rf "$dir"; }
 trap cleanup EXIT
 
 cat >"$dir/cupsd.conf" <<CONF
