@@ -299,16 +299,16 @@ def x_scale(path, key):
 def lay_out(path, key, words):
     """The placeholder's text for `words`: as large as the English, smaller where the
     words need it to fit the room, and centred where the English words are."""
-    spec = WORDS[path][key]
+    english_text = WORDS[path][key]
     subst = english_words(path)
     lines = words.split("\n")
-    ys = [y for _, y in spec.lines]
-    step = (ys[-1] - ys[0]) / (len(ys) - 1) if len(ys) > 1 else spec.size * 1.2
+    ys = [y for _, y in english_text.lines]
+    step = (ys[-1] - ys[0]) / (len(ys) - 1) if len(ys) > 1 else english_text.size * 1.2
     middle = (ys[0] + ys[-1]) / 2
-    x = sum(x for x, _ in spec.lines) / len(spec.lines)
+    x = sum(x for x, _ in english_text.lines) / len(english_text.lines)
 
     def text_for(size, placed):
-        if spec.tspans:
+        if english_text.tspans:
             return tspans(placed, size)
         (px, py, t), = placed
         return '<tspan x="%.2f" y="%.2f" font-size="%.2f">%s</tspan>' % (px, py, size, xml_text(t))
@@ -317,12 +317,12 @@ def lay_out(path, key, words):
         diff, k = ink(path, subst, key, text_for(size, placed))
         return ink_boxes(diff, k, [y for _, y, _ in placed], size)
 
-    english = measure(spec.size, [(x, y, t) for (x, y), t in zip(spec.lines, spec.english.split("\n"))])
+    english = measure(english_text.size, [(x, y, t) for (x, y), t in zip(english_text.lines, english_text.english.split("\n"))])
     centre_x = sum((b[0] + b[2]) / 2 for b in english) / len(english)
     centre_y = (english[0][1] + english[-1][3]) / 2
-    rx0, ry0, rx1, ry1 = spec.room
+    rx0, ry0, rx1, ry1 = english_text.room
 
-    size, scale = spec.size, 1.0
+    size, scale = english_text.size, 1.0
     placed = [(x, middle + (i - (len(lines) - 1) / 2) * step, t) for i, t in enumerate(lines)]
     for _ in range(4):  # the size that fits, found in a step or two
         boxes = measure(size, placed)
@@ -345,7 +345,7 @@ def lay_out(path, key, words):
     boxes = measure(size, placed)
     for b, (_, _, t) in zip(boxes, placed):
         if b[0] < rx0 or b[2] > rx1 or b[1] < ry0 or b[3] > ry1:
-            raise SystemExit("%s: %r does not fit %s: %s" % (path, t, spec.room, b))
+            raise SystemExit("%s: %r does not fit %s: %s" % (path, t, english_text.room, b))
     return text_for(size, placed)
 
 
@@ -358,9 +358,9 @@ def words_for(path, language):
         return english_words(path)
     if (path, language) not in _laid_out:
         subst = english_words(path)
-        for key, spec in WORDS[path].items():
-            words = painted(spec.english, language)
-            if words != spec.english:
+        for key, text in WORDS[path].items():
+            words = painted(text.english, language)
+            if words != text.english:
                 subst[key] = lay_out(path, key, words)
         _laid_out[path, language] = subst
     return _laid_out[path, language]

@@ -297,11 +297,11 @@ def picture_checks():
 def fixture_checks(folder):
     """A small doll on its field with hand-drawn garments (fixture.json names them)."""
     with open(os.path.join(folder, "fixture.json"), encoding="utf-8") as f:
-        spec = json.load(f)
-    background = Image.open(os.path.join(folder, spec["background"])).convert("RGBA")
-    skin = [hex_rgb(c) for c in spec["skin"]]
-    field = hex_rgb(spec["field"])
-    items = spec["items"]  # name: [file, kind, x, y], the top-most first
+        fixture = json.load(f)
+    background = Image.open(os.path.join(folder, fixture["background"])).convert("RGBA")
+    skin = [hex_rgb(c) for c in fixture["skin"]]
+    field = hex_rgb(fixture["field"])
+    items = fixture["items"]  # name: [file, kind, x, y], the top-most first
     order = list(items)
     images = {n: Image.open(os.path.join(folder, items[n][0])).convert("RGBA") for n in order}
 
@@ -319,9 +319,9 @@ def fixture_checks(folder):
     feet = [n for n in order if kinds[n] == "feet"]
     pairs = [(u, o) for u in legs for o in feet if order.index(o) < order.index(u)]
     pairs += [(u, o) for u in tops for o in legs if order.index(o) < order.index(u) and kinds[u] == "tops"]
-    results = list(check_scene(make, tuple(spec["neck"]), pairs, tops, feet))
+    results = list(check_scene(make, tuple(fixture["neck"]), pairs, tops, feet))
     results += [(("edges", n), edges(images[n])) for n in order]
-    return results, {tuple(k.split(":")): v for k, v in spec["expect"].items()}
+    return results, {tuple(k.split(":")): v for k, v in fixture["expect"].items()}
 
 
 def main(argv):
