@@ -211,7 +211,8 @@ private slots:
         // The menu and the sheet show them.
         StartMenu menu;
         const QString help = localPicture(":/pictures/button-help.jpg");
-        QCOMPARE(menu.findChild<PictureButton *>("Image1")->picture().toImage(), QPixmap(help).toImage());
+        const PictureButton *helpButton = menu.findChild<PictureButton *>("Image1");
+        QCOMPARE(helpButton->picture().toImage(), stretchedPicture(help, helpButton->size()));
         // Along a line through the boys' heading, the menu draws the language's picture.
         menu.resize(800, 600);
         const QImage shown = menu.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -185,7 +185,8 @@ private slots:
             auto *b = menu.findChild<PictureButton *>(QString::fromLatin1(row.name));
             QVERIFY2(b, row.name);
             QCOMPARE(b->geometry(), row.rect.toPixels());
-            QCOMPARE(b->picture().deviceIndependentSize().toSize(), row.natural);
+            // made at the button's size, so that painting it scales nothing
+            QCOMPARE(b->picture().deviceIndependentSize().toSize(), row.rect.toPixels().size());
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
             QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
             QVERIFY(!b->isCheckable());

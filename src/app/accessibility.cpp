@@ -9,45 +9,7 @@
 
 namespace dolls {
 
-namespace {
-
-struct MenuButtonName {
-    const char *control;
-    const char *name;
-};
-
-constexpr MenuButtonName menuNames[] = {
-    {"bboybutton", QT_TRANSLATE_NOOP("Accessibility", "Brown boy")},
-    {"boypbutton", QT_TRANSLATE_NOOP("Accessibility", "Pink boy")},
-    {"bgirlbutton", QT_TRANSLATE_NOOP("Accessibility", "Brown girl")},
-    {"pgirlbutton", QT_TRANSLATE_NOOP("Accessibility", "Pink girl")},
-    {"boytogbut", QT_TRANSLATE_NOOP("Accessibility", "Print a page of boys' clothes")},
-    {"gtogbut", QT_TRANSLATE_NOOP("Accessibility", "Print a page of girls' clothes")},
-    {"dollyprint", QT_TRANSLATE_NOOP("Accessibility", "Print all the dolls")},
-    {"mtogbut", QT_TRANSLATE_NOOP("Accessibility", "Print some more clothes")},
-    {"Image1", QT_TRANSLATE_NOOP("Accessibility", "Help")},
-    {"EXITBUT", QT_TRANSLATE_NOOP("Accessibility", "Goodbye")},
-};
-
-} // namespace
-
-QString menuButtonName(const char *control)
-{
-    for (const MenuButtonName &row : menuNames) {
-        if (qstrcmp(row.control, control) == 0)
-            return QCoreApplication::translate("Accessibility", row.name);
-    }
-    return {};
-}
-
 PictureButtonAccessible::PictureButtonAccessible(QWidget *button) : QAccessibleWidget(button, QAccessible::Button) {}
-
-QString PictureButtonAccessible::text(QAccessible::Text t) const
-{
-    if (t == QAccessible::Name)
-        return menuButtonName(widget()->objectName().toLatin1().constData());
-    return QAccessibleWidget::text(t);
-}
 
 QStringList PictureButtonAccessible::actionNames() const
 {

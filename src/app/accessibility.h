@@ -10,16 +10,12 @@ namespace dolls {
 
 class PictureButton;
 
-// A start-menu picture button's name: what it opens ("Brown boy", "Help").
-QString menuButtonName(const char *control);
-
-// A picture button: a button named after what it opens, whose one action is a click.
+// A picture button: a button with the name its window gives it, whose one action is a click.
 class PictureButtonAccessible : public QAccessibleWidget
 {
 public:
     explicit PictureButtonAccessible(QWidget *button);
 
-    QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;
     void doAction(const QString &action) override;
 };

@@ -146,6 +146,19 @@ QImage densePicture(const QString &path, qreal ratio)
     return image;
 }
 
+QImage stretchedPicture(const QString &path, QSize size, qreal ratio)
+{
+    QImage image = densePicture(path, ratio > 1.0 ? 2.0 : 1.0);
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (image.size() != pixels) {
+        if (image.format() == QImage::Format_Indexed8) // smooth scaling works on full colour
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
 PictureButton::PictureButton(const QString &name, const QPixmap &picture, QWidget *parent)
     : QAbstractButton(parent), picture_(picture)
 {

@@ -57,6 +57,10 @@ qreal pictureRatio();
 // size in logical pixels.
 QImage densePicture(const QString &path, qreal ratio = pictureRatio());
 
+// The picture at `path` stretched to `size` (in logical pixels) for a screen of `ratio`,
+// smoothly, from its 2x pixels on a screen above 1x.
+QImage stretchedPicture(const QString &path, QSize size, qreal ratio = pictureRatio());
+
 // A picture stretched to fill its rectangle that reacts to a click (press and release on
 // it) and nothing else: no focus, no pressed or hover look, no double-click action.
 class PictureButton : public QAbstractButton
@@ -65,7 +69,7 @@ class PictureButton : public QAbstractButton
 public:
     PictureButton(const QString &name, const QPixmap &picture, QWidget *parent);
 
-    // The picture as loaded, before stretching: the tests compare it with the menu's table.
+    // What the button draws; made at the button's size, the picture is drawn unscaled.
     const QPixmap &picture() const { return picture_; }
 
 protected:
