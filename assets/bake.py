@@ -89,14 +89,32 @@ BOYS, GIRLS = ("brownboy", "pinkboy"), ("browngirl", "pinkgirl")
 SLIT_NOTE = "cut a slit"  # lettered under the hat that needs a slit, in the sheet's language
 
 
-def sheet(vector, garments, boards, note=None, language="en"):
+def sheet(garments, boards, note=None, language="en", vector=None):
     """A clothes sheet: the named garment pictures with their tabs, the note (if any) in
-    `language`."""
+    `language`, drawn to `vector` (by default the drawing its sheet table names)."""
     return [("sheet", vector, list(garments), boards, note, language)]
 
 
-def dolls_sheet(vector):
-    return [("dolls-sheet", vector)]
+def dolls_sheet():
+    return [("dolls-sheet", None)]
+
+
+def with_vectors(rows):
+    """The rows with each sheet's drawing written where the sheet table says the printer
+    reads it (assets/tables.json): "sheet-dolls.jpg" -> "sheets/dolls.svg"."""
+    try:
+        shown = {s["picture"]["picture"]: s["picture"]["vector"] for s in tables.load().sheets.values()}
+    except tables.TableError as error:
+        raise SystemExit(str(error))
+    out = []
+    for name, kind, size, layers in rows:
+        if layers and layers[0][0] in ("sheet", "dolls-sheet") and layers[0][1] is None:
+            vector = shown.get(":/pictures/" + name)
+            if vector is None or not vector.startswith(":/pictures/"):
+                raise SystemExit("no sheet in the tables shows %s" % name)
+            layers = [(layers[0][0], vector[len(":/pictures/"):]) + tuple(layers[0][2:])] + layers[1:]
+        out.append((name, kind, size, layers))
+    return out
 
 
 # --- the pictures ----------------------------------------------------------------------
@@ -135,24 +153,25 @@ PICTURES = [
     ("board-brown-girl.jpg", "jpeg", (800, 600), board("brown-girl")),
     ("board-pink-girl.jpg", "jpeg", (800, 600), board("pink-girl")),
     # the printable sheets
-    ("sheet-dolls.jpg", "jpeg", (800, 600), dolls_sheet("sheets/dolls.svg")),
+    ("sheet-dolls.jpg", "jpeg", (800, 600), dolls_sheet()),
     ("sheet-boys-clothes.jpg", "jpeg-progressive", (800, 600),
-     sheet("sheets/boys-clothes.svg", ("black-fleece-jacket", "blue-zigzag-jumper", "orange-shirt", "white-shirt-striped-tie",
+     sheet(("black-fleece-jacket", "blue-zigzag-jumper", "orange-shirt", "white-shirt-striped-tie",
            "red-tshirt", "green-tshirt", "jeans", "tracksuit-trousers", "green-shorts", "red-sports-trousers",
            "football-helmet", "green-cap", "swimming-goggles", "tennis-racket", "brown-shoes",
            "green-rubber-boots", "blue-ankle-socks", "yellow-flippers", "skateboard"), BOYS)),
     ("sheet-girls-clothes.jpg", "jpeg-progressive", (800, 600),
-     sheet("sheets/girls-clothes.svg", ("black-robe", "blue-dress", "white-dress", "orange-dress", "black-fleece-jacket", "yellow-polo-neck",
+     sheet(("black-robe", "blue-dress", "white-dress", "orange-dress", "black-fleece-jacket", "yellow-polo-neck",
            "cerise-cat-tshirt",
            "pink-vest", "teal-jeans", "grey-pleated-skirt", "pointed-hat", "cowboy-hat", "white-knee-socks",
            "black-knee-socks", "brick-red-trainers", "blue-star-trainers", "inline-skates"), GIRLS,
            note="pointed-hat")),
     ("sheet-more-clothes.jpg", "jpeg-progressive", (800, 600),
-     sheet("sheets/more-clothes.svg", ("western-shirt", "blue-jumper", "light-blue-zip-top", "green-pinstripe-shirt", "camouflage-trousers",
+     sheet(("western-shirt", "blue-jumper", "light-blue-zip-top", "green-pinstripe-shirt", "camouflage-trousers",
            "white-camouflage-trousers", "teal-jeans", "grey-trousers", "cycle-helmet", "red-round-glasses",
            "blue-round-glasses", "yellow-knee-socks", "white-trainers", "green-rubber-boots", "baseball-bat",
            "baseball"), BOYS + GIRLS)),
 ]
+PICTURES = with_vectors(PICTURES)
 
 
 # Garments: every picture that a board's table names (assets/tables.json, written from the
@@ -380,7 +399,7 @@ def local_sheets(language):
             _, vector, garments, boards, note, _ = layers[0]
             folder, file = os.path.split(vector)
             rows.append(("%s/%s" % (language, name), kind, size,
-                         sheet(os.path.join(folder, language, file), garments, boards, note, language)))
+                         sheet(garments, boards, note, language, vector=os.path.join(folder, language, file))))
     return rows
 
 

@@ -68,7 +68,7 @@ ITEM = {"name": str, "picture": str, "size": _size, "start": _rect, "putOn": _re
         "binding": _binding}
 EMPTY_PICTURE = {"name": str, "rect": _rect, "pixels": _rect}
 SHEET = {"window": str, "picture": dict, "buttons": list, "informationIcon": bool}
-SHEET_PICTURE = {"name": str, "rect": _rect, "pixels": _rect, "picture": str}
+SHEET_PICTURE = {"name": str, "rect": _rect, "pixels": _rect, "picture": str, "vector": str}
 
 
 def _fields(record, kinds, where):

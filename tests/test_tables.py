@@ -41,7 +41,8 @@ GOOD = {
     ],
     "sheets": [
         {"window": "Frmbboy", "picture": {"name": "Imgdoll", "rect": [180, 630, 9570, 7215],
-                                          "pixels": [12, 42, 638, 481], "picture": ":/pictures/sheet-dolls.jpg"},
+                                          "pixels": [12, 42, 638, 481], "picture": ":/pictures/sheet-dolls.jpg",
+                                          "vector": ":/pictures/sheets/dolls.svg"},
          "buttons": [button("Cmdback", [1530, 0, 1725, 555], [102, 0, 115, 37], [159, 18])], "informationIcon": True},
     ],
 }

@@ -112,7 +112,7 @@ QJsonObject tables()
         sheets.append(QJsonObject{{"window", text(windowDefinition(id).name)},
                                   {"picture", QJsonObject{{"name", text(p.name)}, {"rect", array(p.rect)},
                                                           {"pixels", array(p.rect.toPixels())},
-                                                          {"picture", text(p.picture)}}},
+                                                          {"picture", text(p.picture)}, {"vector", text(p.vector)}}},
                                   {"buttons", buttons}, {"informationIcon", sheet.informationIcon}});
     }
     return {{"twipsPerPixel", twipsPerPixel}, {"windows", windows}, {"menuButtons", menu},
