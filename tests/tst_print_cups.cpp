@@ -81,18 +81,6 @@ Paper paperOf(const QString &name, const QString &driver = "/usr/share/ppd/cupsf
     return paper;
 }
 
-// How many jobs the scheduler has printed to the end.
-int printedJobs()
-{
-    cups_job_t *jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
-    int printed = 0;
-    for (int i = 0; i < count; ++i)
-        printed += jobs[i].state == IPP_JSTATE_COMPLETED;
-    cupsFreeJobs(count, jobs);
-    return printed;
-}
-
 // The bounding box of what is drawn (anything not near white) in an image.
 QRect inkOf(const QImage &image)
 {
@@ -336,7 +324,7 @@ private slots:
         SheetWindow *window = open(WindowId(sheet));
         const QString pdf = outDir() + "/a4.pdf";
         QFile::remove(pdf);
-        const int printedBefore = printedJobs();
+        const int printedBefore = cupsJobCount(CUPS_WHICHJOBS_ALL, IPP_JSTATE_COMPLETED);
         QVERIFY(::kill(cupsd, SIGSTOP) == 0);
         auto thaw = qScopeGuard([cupsd] { ::kill(cupsd, SIGCONT); });
         if (thawAfter >= 0)
@@ -351,7 +339,7 @@ private slots:
             QVERIFY(seen.isEmpty());
             QVERIFY(waited >= thawAfter);
             QVERIFY(waitForCupsJobs());
-            QCOMPARE(printedJobs(), printedBefore + 1);
+            QCOMPARE(cupsJobCount(CUPS_WHICHJOBS_ALL, IPP_JSTATE_COMPLETED), printedBefore + 1);
             QCOMPARE(pdfInfo(pdf).pages, 1);
             return;
         }
@@ -362,7 +350,7 @@ private slots:
         QTest::qWait(4000);
         QVERIFY(waitForCupsJobs());
         QVERIFY(!QFile::exists(pdf));
-        QCOMPARE(printedJobs(), printedBefore);
+        QCOMPARE(cupsJobCount(CUPS_WHICHJOBS_ALL, IPP_JSTATE_COMPLETED), printedBefore);
         // The printer works again for the next press.
         QVERIFY(pressPrint(window).isEmpty());
         QVERIFY(waitForCupsJobs());
