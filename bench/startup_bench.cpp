@@ -1,16 +1,19 @@
 // Start-up of the program against a minimal Qt Widgets program that shows one 800 x 600
 // JPEG, measured in the same run, alternately: from exec of the process to its first
-// window painted. Memory: the peak resident size of each, the program with every window
-// built. Both probes run on the platform named by QT_QPA_PLATFORM (offscreen if unset).
+// window painted, the median of 20 starts each. Memory: the peak resident size of each,
+// the program with every window built. Both probes run on the platform named by
+// QT_QPA_PLATFORM (offscreen if unset).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #ifndef PROBE_DIR
 #error PROBE_DIR must name the folder of the probes
@@ -58,20 +61,26 @@ Run runProbe(const char *name, const char *argument, const char *second = nullpt
     return run;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Medians, so that a burst of other work on the machine during a few starts does not
+// decide the figure.
 void BM_StartToFirstPaint(benchmark::State &state)
 {
-    double minimal = 0, program = 0;
+    std::vector<double> minimal, program;
     for (auto _ : state) {
-        const Run m = runProbe("minimal_probe", nullptr);
-        const Run p = runProbe("program_probe", nullptr);
-        minimal += m.seconds;
-        program += p.seconds;
-        state.SetIterationTime(p.seconds);
+        minimal.push_back(runProbe("minimal_probe", nullptr).seconds);
+        program.push_back(runProbe("program_probe", nullptr).seconds);
+        state.SetIterationTime(program.back());
     }
-    const double n = double(state.iterations());
-    state.counters["minimal_ms"] = 1000 * minimal / n;
-    state.counters["program_ms"] = 1000 * program / n;
-    state.counters["ratio"] = program / minimal;
+    state.counters["minimal_ms"] = 1000 * median(minimal);
+    state.counters["program_ms"] = 1000 * median(program);
+    state.counters["ratio"] = median(program) / median(minimal);
 }
 BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
