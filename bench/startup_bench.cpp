@@ -69,13 +69,19 @@ double median(std::vector<double> values)
 }
 
 // Medians, so that a burst of other work on the machine during a few starts does not
-// decide the figure.
+// decide the figure; and the two go first by turns (ABBA), so that a machine that is slow
+// every other start, as virtual machines can be, does not always slow down the same one.
 void BM_StartToFirstPaint(benchmark::State &state)
 {
     std::vector<double> minimal, program;
     for (auto _ : state) {
-        minimal.push_back(runProbe("minimal_probe", nullptr).seconds);
-        program.push_back(runProbe("program_probe", nullptr).seconds);
+        if (minimal.size() % 2 == 0) {
+            minimal.push_back(runProbe("minimal_probe", nullptr).seconds);
+            program.push_back(runProbe("program_probe", nullptr).seconds);
+        } else {
+            program.push_back(runProbe("program_probe", nullptr).seconds);
+            minimal.push_back(runProbe("minimal_probe", nullptr).seconds);
+        }
         state.SetIterationTime(program.back());
     }
     state.counters["minimal_ms"] = 1000 * median(minimal);
