@@ -1,6 +1,6 @@
 // Start-up of the program against a minimal Qt Widgets program that shows one 800 x 600
 // JPEG, measured in the same run, alternately: from exec of the process to its first
-// window painted, the median of 20 starts each. Memory: the peak resident size of each,
+// window painted, the median of 40 starts each. Memory: the peak resident size of each,
 // the program with every window built. Both probes run on the platform named by
 // QT_QPA_PLATFORM (offscreen if unset).
 
@@ -88,7 +88,7 @@ void BM_StartToFirstPaint(benchmark::State &state)
     state.counters["program_ms"] = 1000 * median(program);
     state.counters["ratio"] = median(program) / median(minimal);
 }
-BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 void BM_PeakMemoryAllWindows(benchmark::State &state)
 {
