@@ -30,8 +30,8 @@ private slots:
     void sheetVectorsAreTheDrawings()
     {
         QFETCH(int, window);
-        const SheetPictureSpec &spec = sheetDefinition(WindowId(window)).picture;
-        QSvgRenderer vector(QString::fromLatin1(spec.vector));
+        const SheetPictureSpec &drawing = sheetDefinition(WindowId(window)).picture;
+        QSvgRenderer vector(QString::fromLatin1(drawing.vector));
         QVERIFY(vector.isValid());
         QCOMPARE(vector.viewBoxF(), QRectF(0, 0, 800, 600));
         QImage drawn(800, 600, QImage::Format_RGB32);
@@ -40,7 +40,7 @@ private slots:
         painter.setRenderHint(QPainter::Antialiasing);
         vector.render(&painter);
         painter.end();
-        const QImage baked = QImage(QString::fromLatin1(spec.picture)).convertToFormat(QImage::Format_RGB32);
+        const QImage baked = QImage(QString::fromLatin1(drawing.picture)).convertToFormat(QImage::Format_RGB32);
 
         // Where the two differ by more than anti-aliasing can, in 8 x 8 blocks: a lone
         // edge pixel may, a whole block may not.

@@ -179,9 +179,9 @@ private slots:
     void menuPictureButtons()
     {
         StartMenu menu;
-        const auto specs = menuButtons();
-        QCOMPARE(menu.findChildren<PictureButton *>().size(), qsizetype(specs.size()));
-        for (const MenuButtonSpec &row : specs) {
+        const auto rows = menuButtons();
+        QCOMPARE(menu.findChildren<PictureButton *>().size(), qsizetype(rows.size()));
+        for (const MenuButtonSpec &row : rows) {
             auto *b = menu.findChild<PictureButton *>(QString::fromLatin1(row.name));
             QVERIFY2(b, row.name);
             QCOMPARE(b->geometry(), row.rect.toPixels());
@@ -190,7 +190,7 @@ private slots:
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
             QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
             QVERIFY(!b->isCheckable());
-            for (const MenuButtonSpec &other : specs) {
+            for (const MenuButtonSpec &other : rows) {
                 if (&other != &row)
                     QVERIFY(!row.rect.toPixels().intersects(other.rect.toPixels()));
             }
@@ -202,7 +202,7 @@ private slots:
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         const QImage shown = grab(&menu);
-        for (const MenuButtonSpec &row : specs) {
+        for (const MenuButtonSpec &row : rows) {
             const QRect r = row.rect.toPixels();
             const qreal ratio = shown.devicePixelRatio(); // drawn from the screen's own pixels
             const QImage expected = densePicture(QString::fromLatin1(row.picture), ratio)
