@@ -47,6 +47,10 @@ void installAccessibility(QAccessible::InterfaceFactory factory)
 
 void dropEarlyAccessible(QObject *control, bool (*own)(const QAccessibleInterface *))
 {
+    // Only while a tool listens does the toolkit describe controls as they are built; else
+    // there is nothing to drop, and asking would make an object nobody reads.
+    if (!QAccessible::isActive())
+        return;
     QAccessibleInterface *early = QAccessible::queryAccessibleInterface(control);
     if (early && !own(early))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));

@@ -35,8 +35,9 @@ private:
 // Lets the program's factories make the accessible objects of its own controls.
 void installAccessibility(QAccessible::InterfaceFactory factory);
 
-// While a control is being built, the toolkit already makes a generic accessible object for
-// it as its texts are set, before the control's own class is there to be asked. Called once
+// While a control is being built and a tool listens, the toolkit already makes a generic
+// accessible object for it as its texts are set, before the control's own class is there to
+// be asked. Called once
 // the control is built, this drops such an object, so that the next request makes the
 // control's own; `own` tells the two apart.
 void dropEarlyAccessible(QObject *control, bool (*own)(const QAccessibleInterface *));

@@ -123,6 +123,22 @@ qreal pictureRatio()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
+namespace {
+
+// `image` smoothly scaled to `pixels`, drawn for a screen of `ratio`.
+QImage scaledTo(QImage image, QSize pixels, qreal ratio)
+{
+    if (image.size() != pixels) {
+        if (image.format() == QImage::Format_Indexed8) // smooth scaling works on full colour
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+} // namespace
+
 QImage densePicture(const QString &path, qreal ratio)
 {
     if (ratio <= 1.0)
@@ -134,29 +150,17 @@ QImage densePicture(const QString &path, qreal ratio)
         image.load(dense + QLatin1String(".png")); // GIF pictures have PNG ones
     if (image.isNull())
         return QImage(path);
-    if (ratio < 2.0) {
-        const QSize pixels = (QSizeF(image.size()) * (ratio / 2.0)).toSize();
-        if (image.format() == QImage::Format_Indexed8) // smooth scaling works on full colour
-            image.convertTo(QImage::Format_ARGB32_Premultiplied);
-        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        image.setDevicePixelRatio(ratio);
-    } else {
+    if (ratio >= 2.0) {
         image.setDevicePixelRatio(2.0); // above 2x the painter enlarges these
+        return image;
     }
-    return image;
+    const QSize pixels = (QSizeF(image.size()) * (ratio / 2.0)).toSize();
+    return scaledTo(std::move(image), pixels, ratio);
 }
 
 QImage stretchedPicture(const QString &path, QSize size, qreal ratio)
 {
-    QImage image = densePicture(path, ratio > 1.0 ? 2.0 : 1.0);
-    const QSize pixels = (QSizeF(size) * ratio).toSize();
-    if (image.size() != pixels) {
-        if (image.format() == QImage::Format_Indexed8) // smooth scaling works on full colour
-            image.convertTo(QImage::Format_ARGB32_Premultiplied);
-        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    image.setDevicePixelRatio(ratio);
-    return image;
+    return scaledTo(densePicture(path, ratio > 1.0 ? 2.0 : 1.0), (QSizeF(size) * ratio).toSize(), ratio);
 }
 
 PictureButton::PictureButton(const QString &name, const QPixmap &picture, QWidget *parent)

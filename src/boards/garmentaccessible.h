@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QCoreApplication>
-
 // The garments of a board as assistive tools see them: each one a button named after what
 // it shows, saying whether it is worn, with the two actions "Put on" and "Take off".
 // A garment's object is made only when a tool first asks for it.
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QStringList>
 #include <vector>
 

@@ -74,23 +74,17 @@ SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     // The printer gets the drawing as it is. A denser screen gets it from its 2x pixels,
     // reduced once to the control's own device pixels: less to keep, nothing to scale
     // at each paint.
-    QImage shown = image;
-    if (const qreal ratio = pictureRatio(); ratio > 1.0) {
-        const QSize pixels = (QSizeF(sheet.picture.rect.toPixels().size()) * ratio).toSize();
-        shown = densePicture(path, 2.0).convertToFormat(QImage::Format_RGB32)
-                    .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        shown.setDevicePixelRatio(ratio);
-    }
+    const QImage shown = pictureRatio() > 1.0
+        ? stretchedPicture(path, sheet.picture.rect.toPixels().size()).convertToFormat(QImage::Format_RGB32)
+        : image;
 
     auto *control = new SheetPicture(QString::fromLatin1(sheet.picture.name), shown,
                                      QCoreApplication::translate("Sheets", sheet.picture.description), this);
     control->setGeometry(sheet.picture.rect.toPixels());
     installAccessibility(sheetPictureFactory);
-    if (QAccessible::isActive()) { // only a listening tool has the toolkit describe it early
-        dropEarlyAccessible(control, [](const QAccessibleInterface *iface) {
-            return dynamic_cast<const PictureAccessible *>(iface) != nullptr;
-        });
-    }
+    dropEarlyAccessible(control, [](const QAccessibleInterface *iface) {
+        return dynamic_cast<const PictureAccessible *>(iface) != nullptr;
+    });
 
     addCommandButtons(this, sheet.buttons);
     auto *print = findChild<QAbstractButton *>(QStringLiteral("Cmdprint"));

@@ -8,7 +8,6 @@
 #include <QString>
 #include <vector>
 
-
 namespace dolls {
 
 // The drawing of a sheet, shown stretched in a picture control.
