@@ -48,14 +48,12 @@ BENCHMARK_CAPTURE(BM_PrintClickToJob, more, WindowId::Frmmore)->UseManualTime()-
 
 int main(int argc, char **argv)
 {
-    static std::unique_ptr<PrintService> printing;
-    static std::unique_ptr<WindowRegistry> windows;
+    static std::unique_ptr<ProgramWindows> windows;
     // The windows go before the application does.
     return runQtBenchmarks(
         argc, argv,
         [] {
-            printing = std::make_unique<PrintService>([]() -> Printer & { return cupsPrinter(); });
-            windows = std::make_unique<WindowRegistry>([](WindowId id) { return buildProgramWindow(id, *printing); });
+            windows = std::make_unique<ProgramWindows>(cupsPrinter);
             registry = windows.get();
         },
         [] { windows.reset(); });

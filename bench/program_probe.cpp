@@ -7,7 +7,6 @@
 #include "app/application.h"
 #include "app/language.h"
 #include "app/programwindow.h"
-#include "app/windowregistry.h"
 #include "printing/printermodule.h"
 #include "program.h"
 
@@ -26,8 +25,7 @@ int main(int argc, char *argv[])
     const auto boardId = board ? dolls::allWindows[std::clamp(std::atoi(argv[2]), 1, 4)] : dolls::WindowId::Frmbboy;
     dolls::setUpApplication();
     dolls::useLanguage(dolls::translationFor(QLocale::system().uiLanguages()));
-    dolls::PrintService printing(dolls::systemPrinter());
-    dolls::WindowRegistry registry([&printing](dolls::WindowId id) { return dolls::buildProgramWindow(id, printing); });
+    dolls::ProgramWindows registry(dolls::systemPrinter());
     registry.show(dolls::WindowId::Frmstart);
     FirstPaint probe(registry.window(dolls::WindowId::Frmstart), [&] {
         if (board) {

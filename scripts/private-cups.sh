@@ -1,8 +1,8 @@
 # Sourced by the printing test and benchmark: starts a private CUPS scheduler of their own
 # (its own configuration, spool and socket in a temporary folder; CUPS_SERVER points at it, a
 # system CUPS is never touched) with PDF-saving queues: "a4" (the default), "letter", a
-# "stopped" queue and a "rejecting" one. Their PDFs go to $dir/out/<queue>.pdf. The EXIT trap
-# stops the scheduler and removes the folder.
+# "stopped" queue and a "rejecting" one. Their PDFs go to $dir/out/<queue>.pdf. stop_cupsd
+# stops the scheduler; stop_cups, which the EXIT trap runs, also removes the folder.
 
 for tool in cupsd lpadmin cupsdisable cupsreject; do
     command -v $tool >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
@@ -13,8 +13,9 @@ chmod 755 "$dir"
 mkdir -p "$dir"/{spool/tmp,state,cache,log,out,ppd}
 chmod 777 "$dir/out"
 cupsd_pid=
-cleanup() { if [ -n "$cupsd_pid" ]; then kill "$cupsd_pid" 2>/dev/null; wait "$cupsd_pid" 2>/dev/null || true; fi; rm -rf "$dir"; }
-trap cleanup EXIT
+stop_cupsd() { if [ -n "$cupsd_pid" ]; then kill "$cupsd_pid" 2>/dev/null; wait "$cupsd_pid" 2>/dev/null || true; fi; cupsd_pid=; }
+stop_cups() { stop_cupsd; rm -rf "$dir"; }
+trap stop_cups EXIT
 
 cat >"$dir/cupsd.conf" <<CONF
 Listen $dir/cups.sock

@@ -12,8 +12,7 @@ int main(int argc, char *argv[])
     dolls::setUpApplication();
     dolls::useLanguage(dolls::translationFor(QLocale::system().uiLanguages()));
 
-    dolls::PrintService printing(dolls::systemPrinter());
-    dolls::WindowRegistry registry([&printing](dolls::WindowId id) { return dolls::buildProgramWindow(id, printing); });
-    registry.show(dolls::WindowId::Frmstart);
+    dolls::ProgramWindows windows(dolls::systemPrinter());
+    windows.show(dolls::WindowId::Frmstart);
     return QApplication::exec();
 }

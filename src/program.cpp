@@ -28,4 +28,10 @@ std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &pri
     Q_UNREACHABLE();
 }
 
+ProgramWindows::ProgramWindows(PrinterSource source, std::chrono::milliseconds limit)
+    : WindowRegistry([this](WindowId id) { return buildProgramWindow(id, *printing_); }),
+      printing_(std::make_unique<PrintService>(std::move(source), limit))
+{
+}
+
 } // namespace dolls

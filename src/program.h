@@ -6,9 +6,23 @@
 #include "app/windowregistry.h"
 #include "printing/printservice.h"
 
+#include <chrono>
+#include <memory>
+
 namespace dolls {
 
 // Builds a window of the program from its definition; the sheets print through `printing`.
 std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &printing);
+
+// The program's windows put together, each built when first named; the sheets print
+// through `source`, waiting for it at most `limit`.
+class ProgramWindows : public WindowRegistry
+{
+public:
+    explicit ProgramWindows(PrinterSource source, std::chrono::milliseconds limit = printWaitLimit);
+
+private:
+    std::unique_ptr<PrintService> printing_;
+};
 
 } // namespace dolls

@@ -16,5 +16,5 @@ export DOLLS_CUPS_OUT=$dir/out QT_QPA_PLATFORM=offscreen
 "$test_program"
 
 # No scheduler at all.
-kill "$cupsd_pid"; wait "$cupsd_pid" 2>/dev/null || true; cupsd_pid=
+stop_cupsd
 DOLLS_NO_SCHEDULER=1 "$test_program" noSchedulerIsReported

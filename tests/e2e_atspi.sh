@@ -16,13 +16,10 @@ launcher=/usr/libexec/at-spi-bus-launcher
 
 source "$here/private-xvfb.sh"
 start_xvfb
-trap stop_xvfb EXIT
-trap "exit 1" TERM INT
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 export XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'stop_xvfb; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+trap "exit 1" TERM INT
 # The session bus starts the accessibility bus's launcher when the tool or the program
 # first asks for it, and ends with everything it started.
-status=0
-timeout 90 dbus-run-session -- /usr/bin/python3 "$here/e2e_atspi.py" "$program" || status=$?
-rm -rf "$XDG_RUNTIME_DIR"
-exit $status
+timeout 90 dbus-run-session -- /usr/bin/python3 "$here/e2e_atspi.py" "$program"

@@ -11,9 +11,8 @@ shots=${DOLLS_SCREENSHOTS:-}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in Xvfb xdotool; do command -v $tool >/dev/null || fail "$tool is not installed"; done
 
-# A private scheduler with a PDF-saving default queue; its own clean-up is kept for ours.
+# A private scheduler with a PDF-saving default queue, stopped by our clean-up.
 source "$(dirname "$0")/../scripts/private-cups.sh"
-eval "$(declare -f cleanup | sed '1s/cleanup/stop_cups/')"
 unset PRINTER LPDEST
 
 source "$(dirname "$0")/private-xvfb.sh"

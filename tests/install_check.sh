@@ -39,7 +39,8 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the metadata does not launch $id.desktop"
 grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "the metadata has no content rating"
 # Wayland ties a window to its menu entry through the desktop file name the program sets.
-strings -e l "$prefix/bin/dressing-up-dolls" | grep -qx "$id" \
+texts=$(strings -e l "$prefix/bin/dressing-up-dolls")
+grep -qx "$id" <<<"$texts" \
     || fail "the program does not name $id as its desktop file"
 
 # The printing module, opened on the first PRINT, lies where the program looks for it:
@@ -47,7 +48,7 @@ strings -e l "$prefix/bin/dressing-up-dolls" | grep -qx "$id" \
 module=$(find "$prefix" -name dolls-printer.so)
 [ -n "$module" ] || fail "the printing module was not installed"
 relative=$(realpath --relative-to="$prefix/bin" "$(dirname "$module")")
-strings -e l "$prefix/bin/dressing-up-dolls" | grep -qx "/$relative" \
+grep -qx "/$relative" <<<"$texts" \
     || fail "the program does not look for its printing module in $relative"
 
 # One version everywhere: the build, the newest release in the metadata, the package.

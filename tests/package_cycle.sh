@@ -22,29 +22,27 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 [ "$(command -v "${exec_line%% *}")" = "/usr/bin/$package" ] || fail "Exec=$exec_line does not start /usr/bin/$package"
 
 echo "== $exec_line, from $desktop, on Xvfb"
-fifo=$(mktemp -u); mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
-xvfb=$!
-read -r display <"$fifo"; rm -f "$fifo"
+source "$(dirname "$0")/private-xvfb.sh"
+start_xvfb
 app=
-stop() { [ -n "$app" ] && kill "$app" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null || true; }
+stop() { [ -n "$app" ] && { kill "$app" 2>/dev/null; wait "$app" 2>/dev/null || true; }; app=; stop_xvfb; }
 trap stop EXIT
-DISPLAY=:$display sh -c "exec $exec_line" &
+sh -c "exec $exec_line" &
 app=$!
 name=$(sed -n 's/^Name=//p' "$desktop")
 window=
 for _ in $(seq 100); do
-    window=$(DISPLAY=:$display xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n1 || true)
+    window=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n1 || true)
     [ -n "$window" ] && break
     kill -0 "$app" 2>/dev/null || fail "the program ended before it showed a window"
     sleep 0.1
 done
 [ -n "$window" ] || fail "no window named '$name' appeared"
 # On X11 a desktop finds the entry of a running window by its class.
-class=$(DISPLAY=:$display xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
 [ "$class" = "$(sed -n 's/^StartupWMClass=//p' "$desktop")" ] || fail "the window's class '$class' is not the entry's StartupWMClass"
 sleep 0.5
-DISPLAY=:$display import -window root "$shot"
+import -window root "$shot"
 echo "the window '$name' is up; screenshot: $shot"
 stop; trap - EXIT
 

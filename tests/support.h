@@ -51,18 +51,14 @@ inline std::unique_ptr<ProgramWindow> buildWindow(WindowId id)
     return buildProgramWindow(id, noPrinting);
 }
 
-// The program's windows as main() puts them together, the sheets printing through `source`.
-class ProgramRegistry : public WindowRegistry
+// The program's windows as main() puts them together, by default with no printer.
+class ProgramRegistry : public ProgramWindows
 {
 public:
     explicit ProgramRegistry(PrinterSource source = noPrinter, std::chrono::milliseconds limit = printWaitLimit)
-        : WindowRegistry([this](WindowId id) { return buildProgramWindow(id, *printing_); }),
-          printing_(std::make_unique<PrintService>(std::move(source), limit))
+        : ProgramWindows(std::move(source), limit)
     {
     }
-
-private:
-    std::unique_ptr<PrintService> printing_;
 };
 
 inline QAbstractButton *button(QWidget *window, const char *name)

@@ -220,7 +220,7 @@ private slots:
         if (!qEnvironmentVariableIsSet("DOLLS_NO_SCHEDULER"))
             QVERIFY2(!outDir().isEmpty(), "run me through cups_print.sh");
         setUpApplication();
-        registry = new ProgramRegistry([]() -> Printer & { return cupsPrinter(); });
+        registry = new ProgramRegistry(cupsPrinter);
     }
 
     void cleanupTestCase() { delete registry; }
