@@ -99,13 +99,19 @@ def dolls_sheet():
     return [("dolls-sheet", None)]
 
 
+def load_tables(board=None):
+    """The committed tables (assets/tables.json), or with `board` (its short name) that
+    board's table; a fault in them stops the script with its message."""
+    try:
+        return tables.load() if board is None else tables.load().board(board)
+    except tables.TableError as error:
+        raise SystemExit(str(error))
+
+
 def with_vectors(rows):
     """The rows with each sheet's drawing written where the sheet table says the printer
     reads it (assets/tables.json): "sheet-dolls.jpg" -> "sheets/dolls.svg"."""
-    try:
-        shown = {s["picture"]["picture"]: s["picture"]["vector"] for s in tables.load().sheets.values()}
-    except tables.TableError as error:
-        raise SystemExit(str(error))
+    shown = {s["picture"]["picture"]: s["picture"]["vector"] for s in load_tables().sheets.values()}
     out = []
     for name, kind, size, layers in rows:
         if layers and layers[0][0] in ("sheet", "dolls-sheet") and layers[0][1] is None:
@@ -178,14 +184,9 @@ PICTURES = with_vectors(PICTURES)
 # program's tables), drawn at its own size in assets/src/garments/<picture>.svg and baked to
 # assets/baked/garments/<picture>.gif.
 def garment_pictures():
-    try:
-        sizes = tables.load().garment_sizes
-    except tables.TableError as error:
-        raise SystemExit(str(error))
+    sizes = load_tables().garment_sizes
     return [("garments/%s.gif" % picture, "gif", size, [svg("garments/%s.svg" % picture)])
             for picture, size in sorted(sizes.items())]
-
-
 
 
 # --- painted words ----------------------------------------------------------------------
@@ -451,6 +452,27 @@ def reduce(img, size):
     return img.convert("RGBa").resize(size, Image.LANCZOS).convert("RGBA")
 
 
+_drawn = {}
+
+
+def sheet_drawing(layer):
+    """A sheet layer's vector drawing, composed and written to its file once per run
+    (every density of the sheet is rasterised from the same drawing)."""
+    kind, vector = layer[:2]
+    if vector not in _drawn:
+        import sheets  # needs python3-svgelements, python3-shapely, python3-fonttools
+        if kind == "sheet":
+            text = sheets.clothes_sheet(layer[2], layer[3], render, note=layer[4],
+                                        note_words=painted(SLIT_NOTE, layer[5]))
+        else:
+            text = sheets.dolls_sheet({name: DOLL[name][:2] for name in DOLL}, render)
+        os.makedirs(os.path.dirname(os.path.join(OUT, vector)), exist_ok=True)
+        with open(os.path.join(OUT, vector), "w", encoding="utf-8") as f:
+            f.write(text)
+        _drawn[vector] = text
+    return _drawn[vector]
+
+
 def compose(size, layers, scale=1):
     """The layers on a canvas of `size` (the 1x size) times `scale`: every vector layer is
     rendered at that density, with its boxes in 1x pixels multiplied out."""
@@ -487,15 +509,7 @@ def compose(size, layers, scale=1):
             text = source_text(layer[1], words_for(layer[1], layer[2]))
             canvas.alpha_composite(reduce(render(text, w * ss, h * ss), size))
         elif kind in ("sheet", "dolls-sheet"):
-            import sheets  # needs python3-svgelements, python3-shapely, python3-fonttools
-            if kind == "sheet":
-                text = sheets.clothes_sheet(layer[2], layer[3], render, note=layer[4],
-                                            note_words=painted(SLIT_NOTE, layer[5]))
-            else:
-                text = sheets.dolls_sheet({name: DOLL[name][:2] for name in DOLL}, render)
-            os.makedirs(os.path.dirname(os.path.join(OUT, layer[1])), exist_ok=True)
-            with open(os.path.join(OUT, layer[1]), "w", encoding="utf-8") as f:
-                f.write(text)
+            text = sheet_drawing(layer)
             canvas.alpha_composite(reduce(render(text, w * ss, h * ss), size))
         else:
             raise SystemExit("unknown layer " + kind)

@@ -28,10 +28,10 @@ from PIL import Image
 import bake
 import garmentkind
 import preview
+import tables
 
 LIMIT = 2
 OPAQUE = 128  # alpha from which a pixel hides what lies under it, as in the baked GIFs
-DOLL_OF = {"brownboy": "brown-boy", "pinkboy": "pink-boy", "browngirl": "brown-girl", "pinkgirl": "pink-girl"}
 
 
 # --- what a board looks like -------------------------------------------------------------
@@ -44,7 +44,7 @@ def hex_rgb(text):
 
 def doll_colours(board):
     """The doll's skin (flat and shaded) and its board's field colour."""
-    path, _, field = bake.DOLL[DOLL_OF[board]]
+    path, _, field = bake.DOLL[tables.BOARD_DOLLS[board]]
     with open(os.path.join(bake.SRC, path), encoding="utf-8") as f:
         text = f.read()
     flat = re.search(r'href="#torso-shape" fill="(#[0-9A-Fa-f]{6})"', text).group(1)
@@ -59,7 +59,7 @@ def near(rgb, colour, tolerance):
 class Scene:
     """A doll on its field and the garments placed over it.
 
-    skin and doll are masks of the background picture; each layer is (name, kind, mask, x, y)
+    skin and doll are masks of the background picture; each layer is (kind, mask, x, y)
     with the mask in the layer's own pixels, bottom layer first."""
 
     def __init__(self, background, skin_colours, field):
@@ -78,13 +78,13 @@ class Scene:
         scene.layers = []
         return scene
 
-    def add(self, name, kind, image, at):
+    def add(self, kind, image, at):
         alpha = np.asarray(image.getchannel("A")) >= OPAQUE
-        self.layers.append((name, kind, alpha, at[0], at[1]))
+        self.layers.append((kind, alpha, at[0], at[1]))
 
     def full(self, index):
         """The layer's mask over the whole board."""
-        _, _, mask, x, y = self.layers[index]
+        _, mask, x, y = self.layers[index]
         out = np.zeros((self.height, self.width), bool)
         h, w = mask.shape
         x0, y0, x1, y1 = max(0, x), max(0, y), min(self.width, x + w), min(self.height, y + h)
@@ -112,7 +112,7 @@ def neck(board):
     """The base of the doll's neck, where its shoulders begin: (row, left column, right
     column), read from the torso outline of the doll's drawing, which starts down the right
     side of the neck and ends up its left side."""
-    path = os.path.join(bake.SRC, bake.DOLL[DOLL_OF[board]][0])
+    path = os.path.join(bake.SRC, bake.DOLL[tables.BOARD_DOLLS[board]][0])
     with open(path, encoding="utf-8") as f:
         d = re.search(r'id="torso-shape" d="([^"]*)"', f.read()).group(1)
     points = [(float(x), float(y)) for x, y in re.findall(r"([-\d.]+),([-\d.]+)", d)]
@@ -128,7 +128,7 @@ def shoulders(scene, top_index, neck_at):
     a V at the neck, the arm beside a sleeveless top) are its neckline, not its shoulders.
     Only rows inside the top's picture count: above it no drawing can cover the doll."""
     neck_y, neck_left, neck_right = neck_at
-    ceiling = max(neck_y - 2, scene.layers[top_index][4])  # above the neck base it is the neck
+    ceiling = max(neck_y - 2, scene.layers[top_index][3])  # above the neck base it is the neck
     garment = scene.full(top_index)
     seen = scene.visible()
     worst = 0
@@ -225,8 +225,8 @@ def edges(image):
 
 
 def kind_of(picture):
-    """As bake.py sorts garments, with dresses and robes apart from the tops: they are
-    checked at the shoulders but hang over whatever is worn with them."""
+    """As garmentkind.py sorts garments, with dresses and robes apart from the tops: they
+    are checked at the shoulders but hang over whatever is worn with them."""
     if "dress" in picture or "robe" in picture:
         return "dress"
     return garmentkind.garment_kind(picture)
@@ -240,8 +240,24 @@ def tall(scene, over_index, under_index, overlap=20):
     return len(foot) and len(legs) and legs[-1] - foot[0] >= overlap
 
 
-def check_scene(make, neck_at, pairs, tops, feet):
-    """Runs the measures on scenes built by make(names) and yields (what, figure)."""
+def check_scene(bare, neck_at, order, kinds, placed):
+    """Runs the measures on the doll of the scene `bare` dressed in the items of `order`
+    (the top-most first), and yields (what, figure). kinds[item] is the item's kind,
+    placed[item] its (picture, (x, y)) on the board."""
+    rank = {item: i for i, item in enumerate(order)}  # 0 is the top-most layer
+
+    def make(items):
+        scene = bare.empty()
+        for item in sorted(items, key=lambda i: -rank[i]):  # bottom layer first
+            img, at = placed[item]
+            scene.add(kinds[item], img, at)
+        return scene
+
+    tops = [i for i in order if kinds[i] in ("tops", "dress")]
+    legs = [i for i in order if kinds[i] == "legs"]
+    feet = [i for i in order if kinds[i] == "feet"]
+    pairs = [(u, o) for u in legs for o in feet if rank[o] < rank[u]]
+    pairs += [(u, o) for u in tops for o in legs if rank[o] < rank[u] and kinds[u] == "tops"]
     for name in tops:
         scene = make([name])
         yield ("shoulders", name), shoulders(scene, 0, neck_at)
@@ -250,7 +266,7 @@ def check_scene(make, neck_at, pairs, tops, feet):
         yield ("skin beside", name), beside(scene, 0, SKIN)
     for under, over in pairs:
         scene = make([under, over])
-        tucked = scene.layers[0][1] == "tops"
+        tucked = scene.layers[0][0] == "tops"
         if not tucked and not tall(scene, 1, 0):
             continue  # low shoes and ankle socks under a trouser hem are drawn over it
         yield ("%s beside" % under, over), beside(scene, 1, 0, central=tucked)
@@ -258,32 +274,17 @@ def check_scene(make, neck_at, pairs, tops, feet):
 
 def board_checks(board):
     rows, _ = preview.read_board(board)
-    order = {r["item"]: i for i, r in enumerate(rows)}  # 0 is the top-most layer
+    order = [r["item"] for r in rows]
     kinds = {r["item"]: kind_of(r["picture"]) for r in rows}
-    placed, background = preview.compose(board, {r["item"] for r in rows})
+    placed, background = preview.compose(board, set(order))
     pictures = {row["item"]: (img, at) for row, img, at in placed}
     skin_colours, field = doll_colours(board)
-
-    bare = Scene(background, skin_colours, field)
-
-    def make(items):
-        scene = bare.empty()
-        for item in sorted(items, key=lambda i: -order[i]):  # bottom layer first
-            img, at = pictures[item]
-            scene.add(item, kinds[item], img, at)
-        return scene
-
-    tops = [i for i in order if kinds[i] in ("tops", "dress")]
-    legs = [i for i in order if kinds[i] == "legs"]
-    feet = [i for i in order if kinds[i] == "feet"]
-    pairs = [(u, o) for u in legs for o in feet if order[o] < order[u]]
-    pairs += [(u, o) for u in tops for o in legs if order[o] < order[u] and kinds[u] == "tops"]
-    return check_scene(make, neck(board), pairs, tops, feet)
+    return check_scene(Scene(background, skin_colours, field), neck(board), order, kinds, pictures)
 
 
 def picture_checks():
     seen = set()
-    for board in sorted(preview.tables.BOARD_WINDOWS):
+    for board in sorted(tables.BOARD_WINDOWS):
         rows, _ = preview.read_board(board)
         for row in rows:
             if row["picture"] not in seen:
@@ -304,33 +305,20 @@ def fixture_checks(folder):
     items = fixture["items"]  # name: [file, kind, x, y], the top-most first
     order = list(items)
     images = {n: Image.open(os.path.join(folder, items[n][0])).convert("RGBA") for n in order}
-
-    bare = Scene(background, skin, field)
-
-    def make(names):
-        scene = bare.empty()
-        for name in sorted(names, key=lambda n: -order.index(n)):
-            scene.add(name, items[name][1], images[name], (items[name][2], items[name][3]))
-        return scene
-
     kinds = {n: items[n][1] for n in order}
-    tops = [n for n in order if kinds[n] in ("tops", "dress")]
-    legs = [n for n in order if kinds[n] == "legs"]
-    feet = [n for n in order if kinds[n] == "feet"]
-    pairs = [(u, o) for u in legs for o in feet if order.index(o) < order.index(u)]
-    pairs += [(u, o) for u in tops for o in legs if order.index(o) < order.index(u) and kinds[u] == "tops"]
-    results = list(check_scene(make, tuple(fixture["neck"]), pairs, tops, feet))
+    placed = {n: (images[n], (items[n][2], items[n][3])) for n in order}
+    results = list(check_scene(Scene(background, skin, field), tuple(fixture["neck"]), order, kinds, placed))
     results += [(("edges", n), edges(images[n])) for n in order]
     return results, {tuple(k.split(":")): v for k, v in fixture["expect"].items()}
 
 
 def main(argv):
     parser = argparse.ArgumentParser()
-    parser.add_argument("boards", nargs="*", help="boards to check: %s" % ", ".join(sorted(preview.tables.BOARD_WINDOWS)))
+    parser.add_argument("boards", nargs="*", help="boards to check: %s" % ", ".join(sorted(tables.BOARD_WINDOWS)))
     parser.add_argument("--fixture", help="check the fixture in this folder against its expected figures")
     parser.add_argument("-v", "--verbose", action="store_true", help="print every figure, not only misfits")
     args = parser.parse_args(argv)
-    unknown = set(args.boards) - set(preview.tables.BOARD_WINDOWS)
+    unknown = set(args.boards) - set(tables.BOARD_WINDOWS)
     if unknown:
         parser.error("no such board: " + ", ".join(sorted(unknown)))
 
@@ -351,7 +339,7 @@ def main(argv):
         return 1 if wrong or missing else 0
 
     misfits = 0
-    for board in args.boards or sorted(preview.tables.BOARD_WINDOWS):
+    for board in args.boards or sorted(tables.BOARD_WINDOWS):
         for what, figure in board_checks(board):
             if figure > LIMIT or args.verbose:
                 print("%-9s %-26s %-12s %3d px" % (board, what[0], what[1], figure))

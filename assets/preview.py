@@ -20,10 +20,7 @@ import tables
 
 def read_board(board):
     """The board's rows, the top-most first, and its units (x, y)."""
-    try:
-        definition = tables.load().board(board)
-    except tables.TableError as error:
-        raise SystemExit(str(error))
+    definition = bake.load_tables(board)
     rows = [dict(item=i["name"], picture=i["picture"], size=tuple(i["size"]), start=i["start"],
                  put_on=i["putOn"], take_off=i["takeOff"]) for i in definition["items"]]
     return rows, tuple(float(u) for u in definition["units"])

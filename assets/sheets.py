@@ -16,7 +16,6 @@ file, so the two cannot drift apart. Every piece is made to be cut out of card:
 Each doll is written as <g id="doll-NAME">, each garment as <g id="garment-PICTURE--BOARD">
 (BOARD: the doll it is sized for), so that the sheets can be measured.
 """
-import math
 import os
 import re
 from collections import deque
@@ -30,7 +29,8 @@ from shapely.ops import unary_union
 from svgelements import Matrix
 
 import svgflat
-from garmentkind import FEET, HEADS, LEGS, TOPS, garment_kind  # noqa: F401
+import tables
+from garmentkind import garment_kind
 
 W, H = 800, 600
 SCALE = 0.92  # sheet units per board pixel, for dolls and clothes alike
@@ -39,18 +39,16 @@ TAB_ACROSS, TAB_OUT, TAB_IN = 27, 20, 7  # a fold tab's width, how far it stands
 TOY = 48  # the least size of a small toy, its picture's margin included: 45 units drawn
 FONT = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"
 
-DOLL_OF_BOARD = {"brownboy": "brown-boy", "pinkboy": "pink-boy", "browngirl": "brown-girl",
-                 "pinkgirl": "pink-girl"}
 # Where each doll's ankles are on its board (pixels down), for the tabs of socks and shoes.
 ANKLE = {"brownboy": 446, "pinkboy": 468, "browngirl": 449, "pinkgirl": 448}
+
 
 def put_on_sizes():
     """{board: {picture: (width, height, top) in board pixels}} from the boards' own
     put-on rectangles (assets/tables.json)."""
-    import tables
     data = tables.load()
     sizes = {}
-    for board in DOLL_OF_BOARD:
+    for board in tables.BOARD_WINDOWS:
         definition = data.board(board)
         ux, uy = (float(u) for u in definition["units"])
         per = data.twips_per_pixel
@@ -192,7 +190,7 @@ class Piece:
         self.aw, self.ah = img.size
         self.alpha = bytes(img.getchannel("A").getdata())
         self.tabs = self.find_tabs()
-        self.holes = [b for b in holes(self.alpha, self.aw, self.ah, least=(6 * self.k) ** 2)]
+        self.holes = holes(self.alpha, self.aw, self.ah, least=(6 * self.k) ** 2)
         xs = [0, self.w] + [t[0] for t in self.tabs] + [t[0] + t[2] for t in self.tabs]
         ys = [0, self.h] + [t[1] for t in self.tabs] + [t[1] + t[3] for t in self.tabs]
         self.left, self.top = min(xs), min(ys)  # the piece's extent round its picture

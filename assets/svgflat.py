@@ -142,10 +142,9 @@ def geometry_d(geom):
 
 
 class Flattener:
-    def __init__(self, text, prefix):
+    def __init__(self, text):
         self.root = ET.fromstring(text)
         self.ids = {el.get("id"): el for el in self.root.iter() if el.get("id")}
-        self.prefix = prefix
         self.out = []
         self.viewport = None
 
@@ -158,14 +157,18 @@ class Flattener:
                 parts.append(area(shape_path(el), mm, child.get("clip-rule", clip.get("clip-rule", "nonzero"))))
         return unary_union(parts) if parts else Polygon()
 
+    def used(self, el, m):
+        """The element a <use> under matrix m draws, and the matrix it draws it under."""
+        ref = self.ids[(el.get("href") or el.get("{http://www.w3.org/1999/xlink}href"))[1:]]
+        mm = Matrix(el.get("transform", "")) * m
+        mm = Matrix("translate(%s,%s)" % (el.get("x", 0), el.get("y", 0))) * mm
+        return ref, mm
+
     def resolve(self, el, m):
         """A <use> followed to its shape, with the matrix it is drawn under."""
         tag = el.tag.replace(NS, "")
         if tag == "use":
-            ref = self.ids[(el.get("href") or el.get("{http://www.w3.org/1999/xlink}href"))[1:]]
-            mm = Matrix(el.get("transform", "")) * m
-            mm = Matrix("translate(%s,%s)" % (el.get("x", 0), el.get("y", 0))) * mm
-            return self.resolve(ref, mm)
+            return self.resolve(*self.used(el, m))
         if tag in SHAPES:
             return el, Matrix(el.get("transform", "")) * m
         return None, m
@@ -180,9 +183,7 @@ class Flattener:
                 style[k] = el.get(k)
         opacity = opacity * float(el.get("opacity", 1))
         if tag == "use":
-            ref = self.ids[(el.get("href") or el.get("{http://www.w3.org/1999/xlink}href"))[1:]]
-            mm = Matrix(el.get("transform", "")) * m
-            mm = Matrix("translate(%s,%s)" % (el.get("x", 0), el.get("y", 0))) * mm
+            ref, mm = self.used(el, m)
             if el.get("clip-path"):
                 c = self.clip_area(el.get("clip-path"), Matrix(el.get("transform", "")) * m)
                 clip = c if clip is None else clip.intersection(c)
@@ -233,10 +234,10 @@ class Flattener:
                 self.out.append('<path d="%s" fill="%s"%s/>' % (d, stroke, op))
 
 
-def flatten(text, m=None, prefix="", viewport=None):
+def flatten(text, m=None, viewport=None):
     """The source's drawing as flat SVG elements (a list of strings) under matrix m;
     with a viewport (x0, y0, x1, y1 in the source's units), cut to it."""
-    f = Flattener(text, prefix)
+    f = Flattener(text)
     if viewport is not None:
         corners = [Matrix(m if m is not None else Matrix()).point_in_matrix_space((x, y))
                    for x, y in ((viewport[0], viewport[1]), (viewport[2], viewport[1]),

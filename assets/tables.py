@@ -16,8 +16,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PATH = os.path.join(HERE, "tables.json")
 GARMENT_SOURCES = os.path.join(HERE, "src", "garments")
 
-# The boards by the short names the scripts use on their command lines.
+# The boards by the short names the scripts use on their command lines: each board's window,
+# and the doll it dresses as the pictures name it (assets/src/dolls/<doll>.svg).
 BOARD_WINDOWS = {"brownboy": "Frmbboy", "pinkboy": "Frmpinkboy", "browngirl": "Frmbgirl", "pinkgirl": "Frmpgirl"}
+BOARD_DOLLS = {"brownboy": "brown-boy", "pinkboy": "pink-boy", "browngirl": "brown-girl", "pinkgirl": "pink-girl"}
 
 
 class TableError(Exception):

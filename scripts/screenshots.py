@@ -19,12 +19,13 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "assets"))
 import tables  # noqa: E402
 
-# Each board: its window, the menu button that opens it, and the outfit to put on, in order.
+# Each board (its window and doll in tables.py): the menu button that opens it, and the
+# outfit to put on, in order. Its screenshots are named after its doll.
 BOARDS = {
-    "brown-boy": ("Frmbboy", "bboybutton", ["Imredt", "Imjean", "Imwtsk", "Imbushu", "Imbat", "Imtball"]),
-    "pink-boy": ("Frmpinkboy", "boypbutton", ["Imgbbshirt", "Imgbbpants", "Imgbbhat", "bbshoes", "bbbat", "bball"]),
-    "brown-girl": ("Frmbgirl", "bgirlbutton", ["dress2", "longwhtsok", "shu", "yglass"]),
-    "pink-girl": ("Frmpgirl", "pgirlbutton", ["cbyshrt", "Imgjeans", "boots", "stetson"]),
+    "brownboy": ("bboybutton", ["Imredt", "Imjean", "Imwtsk", "Imbushu", "Imbat", "Imtball"]),
+    "pinkboy": ("boypbutton", ["Imgbbshirt", "Imgbbpants", "Imgbbhat", "bbshoes", "bbbat", "bball"]),
+    "browngirl": ("bgirlbutton", ["dress2", "longwhtsok", "shu", "yglass"]),
+    "pinkgirl": ("pgirlbutton", ["cbyshrt", "Imgjeans", "boots", "stetson"]),
 }
 
 # Each printable sheet: its window and the menu thumbnail that opens it.
@@ -84,8 +85,9 @@ def main():
         menu = table.menu_buttons
         time.sleep(1.5)
         shot("menu")
-        for name, (window, button, outfit) in BOARDS.items():
-            board = table.boards[window]
+        for key, (button, outfit) in BOARDS.items():
+            name = tables.BOARD_DOLLS[key]
+            board = table.board(key)
             points = start_points(table, board)
             click(*menu[button]["centre"], settle=0.8)
             shot(name + "-wardrobe")

@@ -6,10 +6,8 @@ are translated has its version, and that every painted text has a translation.
 
     /usr/bin/python3 tests/check_local_pictures.py
 """
-import io
 import os
 import re
-import subprocess
 import sys
 
 from PIL import Image, ImageChops
@@ -43,10 +41,8 @@ def note_room(svg_path):
         note = re.search(r'<g id="note-slit">.*?</g>', f.read(), re.S)
     if not note:
         return None
-    png = subprocess.run(["rsvg-convert", "-w", "800", "-h", "600"], capture_output=True, check=True,
-                         input=('<svg xmlns="http://www.w3.org/2000/svg" width="800" height="600">%s</svg>'
-                                % note.group(0)).encode()).stdout
-    return Image.open(io.BytesIO(png)).getchannel("A").getbbox()
+    drawing = '<svg xmlns="http://www.w3.org/2000/svg" width="800" height="600">%s</svg>' % note.group(0)
+    return bake.render(drawing, 800, 600).getchannel("A").getbbox()
 
 
 def check_sheet(language, name, vector):

@@ -7,21 +7,18 @@ Measures the vector drawings the printer draws (assets/baked/sheets/*.svg) again
 boards' own tables (assets/tables.json) and the doll pictures (assets/src/dolls/*.svg).
 Needs rsvg-convert (librsvg2-bin) and Pillow (python3-pil).
 """
-import io
 import os
 import re
-import subprocess
 import sys
 import unittest
 
-from PIL import Image
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets"))
+import bake  # noqa: E402
 import tables  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SHEETS = os.path.join(ROOT, "assets", "baked", "sheets")
-DOLL = {"brown-boy": "brownboy", "pink-boy": "pinkboy", "brown-girl": "browngirl", "pink-girl": "pinkgirl"}
+BOARD_OF = {doll: board for board, doll in tables.BOARD_DOLLS.items()}
 ZOOM = 3  # renders this much finer than the sheet's units
 
 
@@ -32,10 +29,8 @@ def read(path):
 
 def ink_box(svg_text, w, h, zoom=ZOOM):
     """The bounding box (x0, y0, x1, y1) of what an SVG draws, in its own units."""
-    png = subprocess.run(["rsvg-convert", "-w", str(round(w * zoom)), "-h", str(round(h * zoom))],
-                         input=svg_text.encode(), capture_output=True, check=True).stdout
-    alpha = Image.open(io.BytesIO(png)).convert("RGBA").getchannel("A").point(lambda a: 255 if a > 128 else 0)
-    box = alpha.getbbox()
+    alpha = bake.render(svg_text, round(w * zoom), round(h * zoom)).getchannel("A")
+    box = alpha.point(lambda a: 255 if a > 128 else 0).getbbox()
     return tuple(v / zoom for v in box) if box else None
 
 
@@ -70,7 +65,7 @@ class Sheets(unittest.TestCase):
         for doll, elements in groups(dolls, "doll").items():
             board = ink_box(read(os.path.join(ROOT, "assets", "src", "dolls", doll + ".svg")), 800, 600)
             printed = on_sheet(elements)
-            cls.scale[DOLL[doll]] = (printed[3] - printed[1]) / (board[3] - board[1])
+            cls.scale[BOARD_OF[doll]] = (printed[3] - printed[1]) / (board[3] - board[1])
 
     def test_the_four_dolls_are_printed_at_one_scale(self):
         self.assertEqual(sorted(self.scale), sorted(tables.BOARD_WINDOWS))
@@ -98,7 +93,7 @@ class Sheets(unittest.TestCase):
                     continue  # a toy in the hand, grown to be cut out: see the next test
                 with self.subTest(sheet=sheet, garment=picture, doll=board):
                     source = read(os.path.join(ROOT, "assets", "src", "garments", picture + ".svg"))
-                    sw, sh = (float(v) for v in re.search(r'viewBox="0 0 ([\d.]+) ([\d.]+)"', source).groups())
+                    sw, sh = bake.svg_size(source)
                     drawn = ink_box(source, sw, sh)
                     pw, ph = put_on_size(board, picture)
                     # what the garment needs: its drawn part of the picture, stretched to the
