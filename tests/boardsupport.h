@@ -16,6 +16,15 @@ inline int itemIndex(const Wardrobe &wardrobe, const char *name)
     qFatal("no item %s", name);
 }
 
+// Where every item of the wardrobe lies now, in item order.
+inline QList<QRectF> rects(const Wardrobe &wardrobe)
+{
+    QList<QRectF> all;
+    for (int i = 0; i < wardrobe.count(); ++i)
+        all << wardrobe.rect(i);
+    return all;
+}
+
 // A pixel where the item is the top-most thing under the pointer, or (-1, -1).
 inline QPoint pointOn(const Wardrobe &wardrobe, int item)
 {

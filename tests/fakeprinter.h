@@ -12,9 +12,8 @@
 
 namespace dolls::testing {
 
-class FakePrinter : public Printer
-{
-public:
+// What a test sets and reads of the fake printer, as a new one has it.
+struct FakePrinterState {
     double portraitWidth = 11000;  // printable area of the portrait page, twips
     double portraitHeight = 15000;
     QString failAt;                // the facility that throws, by name, if any
@@ -30,18 +29,18 @@ public:
     int pagesPrinted = 0;          // pages of all ended documents
     int lastDocumentPaints = 0;    // pictures on the page of the last ended document
     int cancels = 0;
+};
+
+class FakePrinter : public Printer, public FakePrinterState
+{
+public:
     std::atomic<bool> abandoned = false;
     std::atomic<int> runsEnded = 0; // documents ended or cancelled, as the printing thread left them
 
-    // Everything but the hang, as a new printer has it.
+    // Back to what a new printer has: every setting and record, and no hang.
     void reset()
     {
-        failAt.clear();
-        hangAt.clear();
-        orientation = Orientation::Portrait;
-        calls.clear();
-        paints.clear();
-        documentsEnded = pagesPrinted = lastDocumentPaints = cancels = 0;
+        static_cast<FakePrinterState &>(*this) = FakePrinterState{};
         abandoned = false;
         runsEnded = 0;
         const std::lock_guard lock(gate);

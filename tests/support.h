@@ -114,3 +114,29 @@ inline QList<WindowId> visibleWindows(const WindowRegistry &registry)
 }
 
 } // namespace dolls::testing
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+namespace dolls::testing {
+
+// How far apart two colours are: the sum of the differences of their red, green and blue.
+inline int colourDistance(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+}
+
+inline int colourDistance(const QColor &a, const QColor &b)
+{
+    return colourDistance(a.rgb(), b.rgb());
+}
+
+// The widget painted afresh from its current state, as 32-bit RGB.
+inline QImage grabRgb32(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace dolls::testing

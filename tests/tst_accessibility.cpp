@@ -209,8 +209,7 @@ private slots:
                 doubleClickAt(&mouse, p);
 
             const QString what = QStringLiteral("%1 %2").arg(step.item, step.action);
-            for (int i = 0; i < w.count(); ++i)
-                QVERIFY2(w.rect(i) == mouse.wardrobe().rect(i), qPrintable(what));
+            QVERIFY2(rects(w) == rects(mouse.wardrobe()), qPrintable(what));
             QCOMPARE(garment->text(QAccessible::Description), QString::fromLatin1(step.description));
             // The mouse-driven board's object tells the same, read afresh.
             QCOMPARE(childNamed(mouseBoard, name)->text(QAccessible::Description), QString::fromLatin1(step.description));
@@ -276,7 +275,7 @@ private slots:
         QVERIFY(!QAccessible::isActive());
         for (WindowId id : allWindows)
             registry->show(id);
-        for (WindowId id : {WindowId::Frmbboy, WindowId::Frmpinkboy, WindowId::Frmbgirl, WindowId::Frmpgirl}) {
+        for (WindowId id : boardWindows) {
             auto *board = dynamic_cast<BoardAccessible *>(accessible(registry->window(id)));
             QVERIFY(board);
             const int count = qobject_cast<BoardWindow *>(registry->window(id))->wardrobe().count();

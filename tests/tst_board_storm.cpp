@@ -20,12 +20,6 @@ QImage onScreen(QWidget *window)
     return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The window painted afresh from its current state.
-QImage repainted(QWidget *window)
-{
-    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // Pixels that differ by more than the smooth scaling of a partly repainted picture can
 // make them differ (a step or two) from a full repaint.
 int stalePixels(const QImage &shown, const QImage &fresh)
@@ -37,19 +31,11 @@ int stalePixels(const QImage &shown, const QImage &fresh)
         const auto *a = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
         const auto *b = reinterpret_cast<const QRgb *>(fresh.constScanLine(y));
         for (int x = 0; x < shown.width(); ++x) {
-            if (qAbs(qRed(a[x]) - qRed(b[x])) + qAbs(qGreen(a[x]) - qGreen(b[x])) + qAbs(qBlue(a[x]) - qBlue(b[x])) > 24)
+            if (colourDistance(a[x], b[x]) > 24)
                 ++stale;
         }
     }
     return stale;
-}
-
-std::vector<QRectF> rects(const Wardrobe &w)
-{
-    std::vector<QRectF> all;
-    for (int i = 0; i < w.count(); ++i)
-        all.push_back(w.rect(i));
-    return all;
 }
 
 } // namespace
@@ -64,7 +50,7 @@ private slots:
     void screenAlwaysShowsTheCurrentState_data()
     {
         QTest::addColumn<WindowId>("board");
-        for (WindowId id : {WindowId::Frmbboy, WindowId::Frmpinkboy, WindowId::Frmbgirl, WindowId::Frmpgirl})
+        for (WindowId id : boardWindows)
             QTest::newRow(windowDefinition(id).name) << id;
     }
 
@@ -89,7 +75,7 @@ private slots:
                 p = w.pixelRect(random.bounded(w.count())).center();
             if (back.contains(p))
                 continue;
-            const std::vector<QRectF> before = rects(w);
+            const QList<QRectF> before = rects(w);
             if (random.bounded(3) == 0)
                 doubleClickAt(window, p);
             else
@@ -101,7 +87,7 @@ private slots:
                 QCoreApplication::processEvents();
                 const QImage shown = onScreen(window);
                 QCOMPARE(shown.size(), window->size());
-                const int stale = stalePixels(shown, repainted(window));
+                const int stale = stalePixels(shown, grabRgb32(window));
                 QVERIFY2(stale == 0, qPrintable(QStringLiteral("%1 stale pixels after event %2").arg(stale).arg(n)));
             }
         }

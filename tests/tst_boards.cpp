@@ -24,11 +24,6 @@ QColor pictureColourAt(const BoardWindow *board, int item, QPoint pixel)
     return c.alpha() == 255 ? c : QColor();
 }
 
-int distance(const QColor &a, const QColor &b)
-{
-    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
-}
-
 // A point inside both items' rectangles where the upper item's picture is opaque and
 // evenly coloured around it, and clearly unlike the lower one's, so that a screenshot
 // tells which one is on top whatever the scaling filter does at edges.
@@ -38,7 +33,7 @@ QPoint telltalePoint(const BoardWindow *board, int upper, int lower)
     for (int y = both.top() + 3; y < both.bottom() - 3; y += 2) {
         for (int x = both.left() + 3; x < both.right() - 3; x += 2) {
             const QColor a = pictureColourAt(board, upper, {x, y}), b = pictureColourAt(board, lower, {x, y});
-            if (!a.isValid() || !b.isValid() || distance(a, b) < 90)
+            if (!a.isValid() || !b.isValid() || colourDistance(a, b) < 90)
                 continue;
             bool even = true;
             for (int dy = -2; dy <= 2 && even; ++dy) {
@@ -70,15 +65,12 @@ struct Steps {
 Steps strongSteps(const QImage &picture)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    auto step = [](QRgb a, QRgb b) {
-        return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
-    };
     Steps steps;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (x + 1 < image.width() && step(image.pixel(x, y), image.pixel(x + 1, y)) > 240)
+            if (x + 1 < image.width() && colourDistance(image.pixel(x, y), image.pixel(x + 1, y)) > 240)
                 ++(x % 2 == 0 ? steps.inside : steps.between);
-            if (y + 1 < image.height() && step(image.pixel(x, y), image.pixel(x, y + 1)) > 240)
+            if (y + 1 < image.height() && colourDistance(image.pixel(x, y), image.pixel(x, y + 1)) > 240)
                 ++(y % 2 == 0 ? steps.inside : steps.between);
         }
     }
@@ -227,7 +219,7 @@ private slots:
         // Seen: the upper garment's own colour where both pictures have one.
         const QPoint p = telltalePoint(board, above, below);
         QVERIFY(p.x() >= 0);
-        QVERIFY(distance(shownAt(board, p), pictureColourAt(board, above, p)) < 12);
+        QVERIFY(colourDistance(shownAt(board, p), pictureColourAt(board, above, p)) < 12);
     }
 
     void tShirtComesOffOnlyAfterTheJacket()
@@ -273,17 +265,14 @@ private slots:
         for (const char *name : {"Imredt", "Imjean", "Imbushu", "fbhel"})
             click(name);
         doubleClick("fbhel");
-        std::vector<QRectF> before;
-        for (int i = 0; i < board->wardrobe().count(); ++i)
-            before.push_back(board->wardrobe().rect(i));
+        const QList<QRectF> before = rects(board->wardrobe());
 
         clickButton(board, "Cmdback");
         QCOMPARE(visibleWindows(*registry), QList<WindowId>{WindowId::Frmstart});
         clickButton(registry->window(WindowId::Frmstart), "bboybutton");
         QCOMPARE(registry->window(WindowId::Frmbboy), board);
         QVERIFY(board->isVisible());
-        for (int i = 0; i < board->wardrobe().count(); ++i)
-            QCOMPARE(board->wardrobe().rect(i), before[i]);
+        QCOMPARE(rects(board->wardrobe()), before);
     }
 
     // The release that ends a double click is no click. The first click puts the football
@@ -372,7 +361,7 @@ private slots:
     void edgesOfEveryGarmentTakeTheirClicks_data()
     {
         QTest::addColumn<WindowId>("window");
-        for (WindowId id : {WindowId::Frmbboy, WindowId::Frmpinkboy, WindowId::Frmbgirl, WindowId::Frmpgirl})
+        for (WindowId id : boardWindows)
             QTest::newRow(windowDefinition(id).name) << id;
     }
 
@@ -412,7 +401,7 @@ private slots:
     {
         QTest::addColumn<WindowId>("window");
         QTest::addColumn<int>("item");
-        for (WindowId id : {WindowId::Frmbboy, WindowId::Frmpinkboy, WindowId::Frmbgirl, WindowId::Frmpgirl}) {
+        for (WindowId id : boardWindows) {
             const BoardDefinition &definition = boardDefinition(id);
             for (int i = 0; i < int(definition.items.size()); ++i)
                 QTest::addRow("%s.%s", windowDefinition(id).name, definition.items[i].name) << id << i;
@@ -495,7 +484,7 @@ private slots:
         QCOMPARE(w.itemAt(w.pixelRect(dress3).center()), dress3);
         const QPoint p = telltalePoint(board, dress3, itemIndex(w, "dress2"));
         QVERIFY(p.x() >= 0);
-        QVERIFY(distance(shownAt(board, p), pictureColourAt(board, dress3, p)) < 12);
+        QVERIFY(colourDistance(shownAt(board, p), pictureColourAt(board, dress3, p)) < 12);
         for (const char *dress : {"dress3", "dress2", "grdrs"}) // each one uncovers the next
             doubleClick(dress);
 

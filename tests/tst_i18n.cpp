@@ -164,11 +164,12 @@ private slots:
     {
         QFETCH(QString, language);
         QVERIFY(useLanguage(language));
-        for (const BoardDefinition *board : {&brownBoyBoard(), &pinkBoyBoard(), &brownGirlBoard(), &pinkGirlBoard()}) {
-            const QStringList names = garmentNames(Wardrobe(board->items, board->units));
+        for (WindowId id : boardWindows) {
+            const BoardDefinition &board = boardDefinition(id);
+            const QStringList names = garmentNames(Wardrobe(board.items, board.units));
             QSet<QString> english, translated;
-            for (size_t i = 0; i < board->items.size(); ++i) {
-                const char *description = board->items[i].description;
+            for (size_t i = 0; i < board.items.size(); ++i) {
+                const char *description = board.items[i].description;
                 const QString text = QCoreApplication::translate("Garments", description);
                 QVERIFY2(text != QString::fromUtf8(description) && !text.trimmed().isEmpty(),
                          qPrintable(QStringLiteral("untranslated: %1").arg(text)));
@@ -215,7 +216,7 @@ private slots:
         QCOMPARE(helpButton->picture().toImage(), stretchedPicture(help, helpButton->size()));
         // Along a line through the boys' heading, the menu draws the language's picture.
         menu.resize(800, 600);
-        const QImage shown = menu.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = grabRgb32(&menu);
         const QImage local = QImage(localPicture(":/pictures/menu-background.jpg")).convertToFormat(QImage::Format_RGB32);
         const QImage english = QImage(":/pictures/menu-background.jpg").convertToFormat(QImage::Format_RGB32);
         int otherThanEnglish = 0;

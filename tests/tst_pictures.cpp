@@ -166,19 +166,19 @@ private slots:
     // clothes' progressive.
     void sheetDrawings_data()
     {
-        QTest::addColumn<int>("window");
+        QTest::addColumn<WindowId>("window");
         QTest::addColumn<bool>("progressive");
-        QTest::newRow("Frmdoll") << int(WindowId::Frmdoll) << false;
-        QTest::newRow("Frmbyscloth") << int(WindowId::Frmbyscloth) << true;
-        QTest::newRow("Frmglscloth") << int(WindowId::Frmglscloth) << true;
-        QTest::newRow("Frmmore") << int(WindowId::Frmmore) << true;
+        QTest::newRow("Frmdoll") << WindowId::Frmdoll << false;
+        QTest::newRow("Frmbyscloth") << WindowId::Frmbyscloth << true;
+        QTest::newRow("Frmglscloth") << WindowId::Frmglscloth << true;
+        QTest::newRow("Frmmore") << WindowId::Frmmore << true;
     }
 
     void sheetDrawings()
     {
-        QFETCH(int, window);
+        QFETCH(WindowId, window);
         QFETCH(bool, progressive);
-        const QString path = QString::fromLatin1(sheetDefinition(WindowId(window)).picture.picture);
+        const QString path = QString::fromLatin1(sheetDefinition(window).picture.picture);
         QImageReader reader(path);
         QCOMPARE(reader.format(), QByteArray("jpeg"));
         QCOMPARE(reader.size(), QSize(800, 600));

@@ -62,9 +62,10 @@ struct Paper {
     }
 };
 
-Paper paperOf(const QString &name, const QString &driver = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd")
+// `driver` is the queue's own driver file, or empty for the stock one.
+Paper paperOf(const QString &name, const QString &driver)
 {
-    QFile ppd(driver);
+    QFile ppd(driver.isEmpty() ? QStringLiteral("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd") : driver);
     Paper paper;
     if (!ppd.open(QIODevice::ReadOnly))
         return paper;
@@ -98,14 +99,20 @@ QRect inkOf(const QImage &image)
     return QRect(left, top, right - left + 1, bottom - top + 1);
 }
 
+// The first page of a PDF as pdftoppm draws it at `dpi`, with any further options.
+QImage rasterised(const QString &pdf, int dpi, const QStringList &options = {})
+{
+    const QString stem = QDir::temp().filePath("dolls-page");
+    run("pdftoppm", QStringList{"-r", QString::number(dpi)} + options + QStringList{"-png", "-singlefile", pdf, stem});
+    const QImage image(stem + ".png");
+    QFile::remove(stem + ".png");
+    return image;
+}
+
 // The bounding box of what is drawn on the first page of a PDF, in points.
 QRectF inkBox(const QString &path)
 {
-    const QString stem = QDir::temp().filePath("dolls-ink");
-    run("pdftoppm", {"-r", "72", "-png", "-singlefile", path, stem});
-    const QImage image(stem + ".png");
-    QFile::remove(stem + ".png");
-    return inkOf(image);
+    return inkOf(rasterised(path, 72));
 }
 
 // A straight run across an outline of the drawing, in the drawing's own units.
@@ -153,10 +160,7 @@ QList<Scan> knownOutlines(const QString &vector)
 // A side where something else is drawn between the outline and the paper is left out.
 QList<int> edgeWidths(const QString &pdf, const QString &vector, const Paper &paper, double scale)
 {
-    const QString stem = QDir::temp().filePath("dolls-edges");
-    run("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf, stem});
-    const QImage page = QImage(stem + ".png").convertToFormat(QImage::Format_Grayscale8);
-    QFile::remove(stem + ".png");
+    const QImage page = rasterised(pdf, 300, {"-gray"}).convertToFormat(QImage::Format_Grayscale8);
     // The drawing turned landscape onto the paper: (x, y) of the drawing to device pixels.
     const double dots = 300.0 / 72;
     const auto device = [&](QPointF p) {
@@ -233,28 +237,28 @@ private slots:
     {
         QTest::addColumn<QString>("queue");
         QTest::addColumn<QString>("paper"); // the queue's default page size
-        QTest::addColumn<int>("sheet");
+        QTest::addColumn<WindowId>("sheet");
         QTest::addColumn<QString>("driver"); // the queue's own driver file, where not the stock one
-        QTest::newRow("A4 default, dolls") << "" << "A4" << int(WindowId::Frmdoll) << QString();
+        QTest::newRow("A4 default, dolls") << "" << "A4" << WindowId::Frmdoll << QString();
         // Margins that differ on every side: turning them the wrong way shows.
-        QTest::newRow("A4 uneven margins, boys") << "uneven" << "A4" << int(WindowId::Frmbyscloth)
+        QTest::newRow("A4 uneven margins, boys") << "uneven" << "A4" << WindowId::Frmbyscloth
                                                  << qEnvironmentVariable("DOLLS_CUPS_UNEVEN_PPD");
-        QTest::newRow("A4 default, boys") << "" << "A4" << int(WindowId::Frmbyscloth) << QString();
-        QTest::newRow("Letter, girls") << "letter" << "Letter" << int(WindowId::Frmglscloth) << QString();
-        QTest::newRow("Letter, more") << "letter" << "Letter" << int(WindowId::Frmmore) << QString();
+        QTest::newRow("A4 default, boys") << "" << "A4" << WindowId::Frmbyscloth << QString();
+        QTest::newRow("Letter, girls") << "letter" << "Letter" << WindowId::Frmglscloth << QString();
+        QTest::newRow("Letter, more") << "letter" << "Letter" << WindowId::Frmmore << QString();
     }
 
     void eachPressPrintsOnePage()
     {
         QFETCH(QString, queue);
         QFETCH(QString, paper);
-        QFETCH(int, sheet);
+        QFETCH(WindowId, sheet);
         QFETCH(QString, driver);
         if (!queue.isEmpty())
             qputenv("PRINTER", queue.toUtf8());
         const QString pdf = outDir() + "/" + (queue.isEmpty() ? "a4" : queue) + ".pdf";
-        SheetWindow *window = open(WindowId(sheet));
-        const Paper expected = driver.isEmpty() ? paperOf(paper) : paperOf(paper, driver);
+        SheetWindow *window = open(sheet);
+        const Paper expected = paperOf(paper, driver);
         QVERIFY(expected.size.isValid());
         for (int press = 0; press < 2; ++press) {
             QFile::remove(pdf);
@@ -294,7 +298,7 @@ private slots:
 
             // Sharp outlines: read back at 300 dpi, the outlines of the sheet's white pieces
             // go from ink to paper within 2 device pixels.
-            const QList<int> widths = edgeWidths(pdf, QString::fromLatin1(sheetDefinition(WindowId(sheet)).picture.vector), expected, scale);
+            const QList<int> widths = edgeWidths(pdf, QString::fromLatin1(sheetDefinition(sheet).picture.vector), expected, scale);
             QVERIFY2(widths.size() >= 8, qPrintable(QString::number(widths.size())));
             const int widest = *std::max_element(widths.begin(), widths.end());
             qInfo("%s: %lld bytes, %lld edges measured, ink to paper in at most %d device pixels",
@@ -310,18 +314,18 @@ private slots:
     void aStalledSchedulerGivesOneOutcome_data()
     {
         QTest::addColumn<int>("thawAfter"); // ms, or -1: only once the press has ended
-        QTest::addColumn<int>("sheet");
-        QTest::newRow("frozen") << -1 << int(WindowId::Frmdoll);
-        QTest::newRow("slow") << 2000 << int(WindowId::Frmmore);
+        QTest::addColumn<WindowId>("sheet");
+        QTest::newRow("frozen") << -1 << WindowId::Frmdoll;
+        QTest::newRow("slow") << 2000 << WindowId::Frmmore;
     }
 
     void aStalledSchedulerGivesOneOutcome()
     {
         QFETCH(int, thawAfter);
-        QFETCH(int, sheet);
+        QFETCH(WindowId, sheet);
         const pid_t cupsd = pid_t(qEnvironmentVariableIntValue("DOLLS_CUPSD_PID"));
         QVERIFY(cupsd > 0);
-        SheetWindow *window = open(WindowId(sheet));
+        SheetWindow *window = open(sheet);
         const QString pdf = outDir() + "/a4.pdf";
         QFile::remove(pdf);
         const int printedBefore = cupsJobCount(CUPS_WHICHJOBS_ALL, IPP_JSTATE_COMPLETED);

@@ -3,6 +3,7 @@
 
 #include "printing/sheetwindow.h"
 #include "app/windowdefs.h"
+#include "support.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 using namespace dolls;
+using namespace dolls::testing;
 
 class SheetVectorsTest : public QObject
 {
@@ -22,15 +24,15 @@ private slots:
     // cannot draw (or draws elsewhere) shows as a patch of pixels far apart.
     void sheetVectorsAreTheDrawings_data()
     {
-        QTest::addColumn<int>("window");
-        for (WindowId id : {WindowId::Frmdoll, WindowId::Frmbyscloth, WindowId::Frmglscloth, WindowId::Frmmore})
-            QTest::newRow(windowDefinition(id).name) << int(id);
+        QTest::addColumn<WindowId>("window");
+        for (WindowId id : sheetWindows)
+            QTest::newRow(windowDefinition(id).name) << id;
     }
 
     void sheetVectorsAreTheDrawings()
     {
-        QFETCH(int, window);
-        const SheetPictureSpec &drawing = sheetDefinition(WindowId(window)).picture;
+        QFETCH(WindowId, window);
+        const SheetPictureSpec &drawing = sheetDefinition(window).picture;
         QSvgRenderer vector(QString::fromLatin1(drawing.vector));
         QVERIFY(vector.isValid());
         QCOMPARE(vector.viewBoxF(), QRectF(0, 0, 800, 600));
@@ -53,7 +55,7 @@ private slots:
                     const QRgb *a = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
                     const QRgb *b = reinterpret_cast<const QRgb *>(baked.constScanLine(y));
                     for (int x = bx; x < bx + 8; ++x) {
-                        const int d = qAbs(qRed(a[x]) - qRed(b[x])) + qAbs(qGreen(a[x]) - qGreen(b[x])) + qAbs(qBlue(a[x]) - qBlue(b[x]));
+                        const int d = colourDistance(a[x], b[x]);
                         total += d;
                         block += d;
                     }

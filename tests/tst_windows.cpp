@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -40,11 +39,6 @@ const Expected expectedWindows[] = {
     {WindowId::Frmmore, "more clothes to print", QColor(255, 0, 255), {792, 573}, true, true, false},
     {WindowId::Frmhelpdoll, "What to do with your dolls", QColor(255, 255, 255), {792, 428}, false, true, true},
 };
-
-QImage grab(QWidget *widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 
 } // namespace
 
@@ -87,7 +81,7 @@ private slots:
         // The background colour fills whatever the picture leaves: grow the window past
         // 800 x 600 and look at the bottom-right corner.
         window->resize(900, 700);
-        const QImage image = grab(window.get());
+        const QImage image = grabRgb32(window.get());
         const QColor background = e.background.isValid() ? e.background : QApplication::palette().color(QPalette::Button);
         const qreal ratio = image.devicePixelRatio(); // the picture's pixels are the screen's
         QCOMPARE(image.pixelColor(QPoint(890, 690) * ratio), background);
@@ -100,7 +94,7 @@ private slots:
             window->show();
             window->hideAndRelease();
             window->show();
-            const QImage again = grab(window.get());
+            const QImage again = grabRgb32(window.get());
             for (QPoint p : {QPoint(2, 2), QPoint(799, 599), QPoint(400, 20)})
                 QCOMPARE(again.pixelColor(p * ratio), picture.pixelColor(p * ratio));
         }
@@ -158,7 +152,7 @@ private slots:
         // Its colour shows on screen, and Enter and Space both press it.
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QCOMPARE(grab(b).pixelColor(rect.width() / 2, rect.height() - 6), colour);
+        QCOMPARE(grabRgb32(b).pixelColor(rect.width() / 2, rect.height() - 6), colour);
         QSignalSpy clicked(b, &QPushButton::clicked);
         QTest::keyClick(b, Qt::Key_Return);
         QTest::keyClick(b, Qt::Key_Space);
@@ -201,7 +195,7 @@ private slots:
         // button with its picture scaled to the rectangle.
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        const QImage shown = grab(&menu);
+        const QImage shown = grabRgb32(&menu);
         for (const MenuButtonSpec &row : rows) {
             const QRect r = row.rect.toPixels();
             const qreal ratio = shown.devicePixelRatio(); // drawn from the screen's own pixels
@@ -211,7 +205,7 @@ private slots:
             for (QPoint p : {QPoint(1, 1), QPoint(r.width() - 2, r.height() - 2), QPoint(r.width() / 2, r.height() / 2)}) {
                 const QColor a = shown.pixelColor((r.topLeft() + p) * ratio);
                 const QColor b = expected.pixelColor(p * ratio);
-                QVERIFY2(qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 40, row.name);
+                QVERIFY2(colourDistance(a, b) < 40, row.name);
             }
         }
     }

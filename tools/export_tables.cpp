@@ -17,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTextStream>
 #include <cstdio>
 
 using namespace dolls;
@@ -86,9 +85,8 @@ QJsonObject tables()
                                 {"centre", array(pixels.center())}, {"picture", text(b.picture)},
                                 {"size", array(b.natural)}});
     }
-    for (WindowId id : {WindowId::Frmbboy, WindowId::Frmpinkboy, WindowId::Frmbgirl, WindowId::Frmpgirl}) {
+    for (WindowId id : boardWindows) {
         const BoardDefinition &board = boardDefinition(id);
-        const Wardrobe wardrobe(board.items, board.units);
         QJsonArray items, empty;
         for (const GarmentSpec &g : board.items) {
             items.append(QJsonObject{
@@ -103,7 +101,7 @@ QJsonObject tables()
                                   {"units", QJsonArray{double(board.units.x), double(board.units.y)}},
                                   {"back", commandButton(board.back)}, {"items", items}, {"emptyPictures", empty}});
     }
-    for (WindowId id : {WindowId::Frmdoll, WindowId::Frmbyscloth, WindowId::Frmglscloth, WindowId::Frmmore}) {
+    for (WindowId id : sheetWindows) {
         const SheetDefinition &sheet = sheetDefinition(id);
         QJsonArray buttons;
         for (const CommandButtonSpec &b : sheet.buttons)

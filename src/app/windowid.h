@@ -30,6 +30,14 @@ inline constexpr std::array<WindowId, windowCount> allWindows{
     WindowId::Frmmore,     WindowId::Frmhelpdoll,
 };
 
+// The dress-up boards and the printable sheets, in the order of allWindows.
+inline constexpr std::array<WindowId, 4> boardWindows{
+    WindowId::Frmbboy, WindowId::Frmpinkboy, WindowId::Frmbgirl, WindowId::Frmpgirl,
+};
+inline constexpr std::array<WindowId, 4> sheetWindows{
+    WindowId::Frmdoll, WindowId::Frmbyscloth, WindowId::Frmglscloth, WindowId::Frmmore,
+};
+
 constexpr int indexOf(WindowId id) { return static_cast<int>(id); }
 
 // The row that belongs to a window in a table of rows keyed by their `window`: the one way
