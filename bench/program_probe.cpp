@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "app/language.h"
 #include "app/programwindow.h"
+#include "app/screenfit.h"
 #include "printing/printermodule.h"
 #include "program.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     const bool board = argc > 2 && std::strcmp(argv[1], "--board") == 0;
     const auto boardId = board ? dolls::allWindows[std::clamp(std::atoi(argv[2]), 1, 4)] : dolls::WindowId::Frmbboy;
     dolls::setUpApplication();
+    dolls::fitScenesToScreen();
     dolls::useLanguage(dolls::translationFor(QLocale::system().uiLanguages()));
     dolls::ProgramWindows registry(dolls::systemPrinter());
     registry.show(dolls::WindowId::Frmstart);

@@ -2,7 +2,9 @@
 // JPEG, measured in the same run, alternately: from exec of the process to its first
 // window painted, the median of 40 starts each. Memory: the peak resident size of each,
 // the program with every window built. Both probes run on the platform named by
-// QT_QPA_PLATFORM (offscreen if unset).
+// QT_QPA_PLATFORM (offscreen if unset). On a screen where the program fits its scene to a
+// scale of its own, MINIMAL_SCALE_FACTOR gives the minimal program that scale too (through
+// QT_SCALE_FACTOR), so that both draw the same pixels.
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +42,8 @@ Run runProbe(const char *name, const char *argument, const char *second = nullpt
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
+        if (const char *scale = std::getenv("MINIMAL_SCALE_FACTOR"); scale && std::string(name) == "minimal_probe")
+            setenv("QT_SCALE_FACTOR", scale, 1);
         execl(path.c_str(), name, argument, second, static_cast<char *>(nullptr));
         _exit(127);
     }

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/language.h"
+#include "app/screenfit.h"
 #include "printing/printermodule.h"
 #include "program.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     dolls::setUpApplication();
+    dolls::fitScenesToScreen();
     dolls::useLanguage(dolls::translationFor(QLocale::system().uiLanguages()));
 
     dolls::ProgramWindows windows(dolls::systemPrinter());

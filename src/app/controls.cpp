@@ -141,8 +141,12 @@ QImage scaledTo(QImage image, QSize pixels, qreal ratio)
 
 QImage densePicture(const QString &path, qreal ratio)
 {
-    if (ratio <= 1.0)
+    if (ratio == 1.0)
         return QImage(path);
+    if (ratio < 1.0) { // a scene shrunk to a small screen
+        QImage image(path);
+        return scaledTo(image, (QSizeF(image.size()) * ratio).toSize(), ratio);
+    }
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const QString dense = path.left(dot) + QLatin1String("@2x");
     QImage image(dense + path.mid(dot));

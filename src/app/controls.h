@@ -53,8 +53,8 @@ qreal pictureRatio();
 
 // The picture at `path` for a screen of `ratio`: the 1x file as it is at 1x or where there
 // is no 2x file; else the 2x pixels, reduced smoothly to the ratio where it lies between
-// 1 and 2, carrying the ratio as their devicePixelRatio, so that the picture keeps its 1x
-// size in logical pixels.
+// 1 and 2 (and the 1x pixels below 1x), carrying the ratio as their devicePixelRatio, so
+// that the picture keeps its 1x size in logical pixels.
 QImage densePicture(const QString &path, qreal ratio = pictureRatio());
 
 // The picture at `path` stretched to `size` (in logical pixels) for a screen of `ratio`,

@@ -101,7 +101,14 @@ void WindowRegistry::show(WindowId id)
     } else {
         if (window.isMinimized())
             window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        window.show();
+        if (window.isMaximized()) {
+            // A new surface on Wayland starts in the normal state whatever the window's own
+            // says: ask for maximised afresh.
+            window.setWindowState(window.windowState() & ~Qt::WindowMaximized);
+            window.showMaximized();
+        } else {
+            window.show();
+        }
     }
     window.activateWindow();
 }
