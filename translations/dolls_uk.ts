@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Допомога</translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>Goodbye</source>
@@ -453,7 +453,7 @@ CLOTHES</source>
     </message>
     <message>
         <source>HELP</source>
-        <translation>ДОПОМОГА</translation>
+        <translation>ДОВІДКА</translation>
     </message>
     <message>
         <source>GOODBYE!</source>
