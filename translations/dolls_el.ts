@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>There are a lot of clothes to cut out.The tabs are to wrap around the dolls shoulders ,waists and ankles. You do not need to put the clothes on card, just cut them out.  Have fun!</source>
-        <translation>Έχει πολλά ρούχα για κόψιμο. Τα γλωσσάκια διπλώνουν γύρω από τους ώμους, τη μέση και τους αστραγάλους της κούκλας. Δεν χρειάζεται να κολλήσεις τα ρούχα σε χαρτόνι, απλώς κόψε τα. Καλή διασκέδαση!</translation>
+        <translation>Υπάρχουν πολλά ρούχα για να κόψεις. Τα γλωσσάκια διπλώνουν γύρω από τους ώμους, τη μέση και τους αστραγάλους της κούκλας. Δεν χρειάζεται να κολλήσεις τα ρούχα σε χαρτόνι, απλώς κόψε τα. Καλή διασκέδαση!</translation>
     </message>
 </context>
 <context>

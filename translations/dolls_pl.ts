@@ -72,11 +72,11 @@
     <name>Buttons</name>
     <message>
         <source>BACK TO MENU</source>
-        <translation>WRÓĆ DO MENU</translation>
+        <translation>DO MENU</translation>
     </message>
     <message>
         <source>back to menu</source>
-        <translation>wróć do menu</translation>
+        <translation>do menu</translation>
     </message>
     <message>
         <source>PRINT YOUR DOLLS</source>
