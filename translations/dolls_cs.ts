@@ -5,19 +5,19 @@
     <name>Accessibility</name>
     <message>
         <source>Brown boy</source>
-        <translation>Tmavě pletý kluk</translation>
+        <translation>Tmavopletý kluk</translation>
     </message>
     <message>
         <source>Pink boy</source>
-        <translation>Světle pletý kluk</translation>
+        <translation>Světlopletý kluk</translation>
     </message>
     <message>
         <source>Brown girl</source>
-        <translation>Tmavě pletá holka</translation>
+        <translation>Tmavopletá holka</translation>
     </message>
     <message>
         <source>Pink girl</source>
-        <translation>Světle pletá holka</translation>
+        <translation>Světlopletá holka</translation>
     </message>
     <message>
         <source>Print a page of boys&apos; clothes</source>
@@ -498,19 +498,19 @@ OBLEČKY</translation>
     </message>
     <message>
         <source>BROWN BOY</source>
-        <translation>TMAVĚ PLETÝ KLUK</translation>
+        <translation>TMAVOPLETÝ KLUK</translation>
     </message>
     <message>
         <source>PINK BOY</source>
-        <translation>SVĚTLE PLETÝ KLUK</translation>
+        <translation>SVĚTLOPLETÝ KLUK</translation>
     </message>
     <message>
         <source>BROWN GIRL</source>
-        <translation>TMAVĚ PLETÁ HOLKA</translation>
+        <translation>TMAVOPLETÁ HOLKA</translation>
     </message>
     <message>
         <source>PINK GIRL</source>
-        <translation>SVĚTLE PLETÁ HOLKA</translation>
+        <translation>SVĚTLOPLETÁ HOLKA</translation>
     </message>
     <message>
         <source>print all the dolls</source>
