@@ -7,7 +7,7 @@
 namespace dolls {
 
 // The languages the program is translated into, as their translation files name them.
-inline constexpr const char *translatedLanguages[] = {"de", "es", "fr", "it", "nl", "pt_BR"};
+inline constexpr const char *translatedLanguages[] = {"cs", "de", "el", "es", "fr", "it", "nl", "pl", "pt_BR", "ru", "uk"};
 
 // Which translation serves a user who reads the given languages, in order of preference
 // (as QLocale::uiLanguages() lists them, "fr-FR" or "fr_FR"): the first one translated,
