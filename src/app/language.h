@@ -7,7 +7,7 @@
 namespace dolls {
 
 // The languages the program is translated into, as their translation files name them.
-inline constexpr const char *translatedLanguages[] = {"de", "es", "fr", "it", "nl", "pt_BR"};
+inline constexpr const char *translatedLanguages[] = {"da", "de", "es", "fi", "fr", "it", "nb", "nl", "pt_BR", "sv", "tr"};
 
 // Which translation serves a user who reads the given languages, in order of preference
 // (as QLocale::uiLanguages() lists them, "fr-FR" or "fr_FR"): the first one translated,
