@@ -4,7 +4,9 @@ compiles in (assets/baked): JPEG backgrounds, buttons and sheets, GIF89a garment
 with one transparent colour index, and the 32 x 32, 16-colour window icon.
 
 Needs rsvg-convert (Debian: librsvg2-bin) and Pillow (Debian: python3-pil); the printable
-sheets also python3-svgelements, python3-shapely and python3-fonttools (assets/sheets.py).
+sheets also python3-svgelements, python3-shapely and python3-fonttools (assets/sheets.py), and
+the words painted in other languages their faces (fonts-comic-neue, fonts-sil-andika,
+fonts-gfs-neohellenic; see FACES).
 
     /usr/bin/python3 assets/bake.py            bake everything
     /usr/bin/python3 assets/bake.py NAME ...   bake only the named outputs (e.g. garments/jeans.gif,
@@ -262,6 +264,65 @@ WORDS = {
 }
 
 
+# The face the words are painted in. The sources are written in Comic Neue; a language
+# whose words need a letter it lacks (Cyrillic, Greek, the Turkish ğ and İ) is painted
+# in the first face below that has every letter of its words, in bold and bold italic.
+# Andika was drawn for children learning to read; it has Cyrillic and the rest of Latin
+# but not Greek, which GFS Neohellenic, a face long used for Greek school books, has.
+SOURCE_FACE = "Comic Neue"
+FACES = (
+    ("Comic Neue", ("/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
+                    "/usr/share/fonts/opentype/comic-neue/ComicNeue-BoldItalic.otf")),  # fonts-comic-neue
+    ("Andika", ("/usr/share/fonts/truetype/andika/Andika-Bold.ttf",
+                "/usr/share/fonts/truetype/andika/Andika-BoldItalic.ttf")),  # fonts-sil-andika
+    ("GFS Neohellenic", ("/usr/share/fonts/opentype/neohellenic/GFSNeohellenicBold.otf",
+                         "/usr/share/fonts/opentype/neohellenic/GFSNeohellenicBoldIt.otf")),  # fonts-gfs-neohellenic
+)
+
+_letters = {}
+
+
+def letters(path):
+    """The characters a font file has a glyph for."""
+    if path not in _letters:
+        from fontTools.ttLib import TTFont  # python3-fonttools
+        if not os.path.exists(path):
+            raise SystemExit("%s is missing: install its Debian package" % path)
+        _letters[path] = set(TTFont(path).getBestCmap())
+    return _letters[path]
+
+
+_faces = {}
+
+
+def face(language):
+    """(family, bold file) of the face that paints `language`'s words: the first of FACES
+    with every letter of them."""
+    if language not in _faces:
+        words = "".join(picture_words(language).values()) if language != "en" else ""
+        needed = {ord(c) for c in words if not c.isspace()}
+        for family, files in FACES:
+            if all(needed <= letters(f) for f in files):
+                _faces[language] = (family, files[0])
+                break
+        else:
+            missing = "".join(sorted(chr(c) for c in needed - letters(FACES[-1][1][0])))
+            raise SystemExit("no face paints the %s words (%s)" % (language, missing))
+    return _faces[language]
+
+
+def painted_source(path, subst, language):
+    """A source with painted words, its placeholders filled, in `language`'s face."""
+    text = source_text(path, subst)
+    family = face(language)[0]
+    if family != SOURCE_FACE:
+        marked = 'font-family="%s"' % SOURCE_FACE
+        if marked not in text:
+            raise SystemExit("%s names no %s to replace" % (path, marked))
+        text = text.replace(marked, 'font-family="%s"' % family)
+    return text
+
+
 def xml_text(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
@@ -278,14 +339,14 @@ def english_words(path):
             else xml_text(w.english) for key, w in WORDS[path].items()}
 
 
-def ink(path, subst, key, content):
+def ink(path, subst, key, content, language):
     """Where `content` in place of {{key}} puts ink: an image of True where it does."""
-    text = source_text(path, dict(subst, **{key: ""}))
+    text = painted_source(path, dict(subst, **{key: ""}), language)
     w, h = svg_size(text)
     k = 1 if w >= 400 else SUPERSAMPLE  # small pictures are measured larger
     size = (round(w * k), round(h * k))
     empty = render(text, *size)
-    full = render(source_text(path, dict(subst, **{key: content})), *size)
+    full = render(painted_source(path, dict(subst, **{key: content}), language), *size)
     from PIL import ImageChops
     diff = ImageChops.difference(empty, full).convert("L").point(lambda v: 255 if v > 48 else 0)
     return diff, k
@@ -316,7 +377,7 @@ def x_scale(path, key):
     return float(m.group(1)) if m else 1.0
 
 
-def lay_out(path, key, words):
+def lay_out(path, key, words, language):
     """The placeholder's text for `words`: as large as the English, smaller where the
     words need it to fit the room, and centred where the English words are."""
     english_text = WORDS[path][key]
@@ -333,11 +394,11 @@ def lay_out(path, key, words):
         (px, py, t), = placed
         return '<tspan x="%.2f" y="%.2f" font-size="%.2f">%s</tspan>' % (px, py, size, xml_text(t))
 
-    def measure(size, placed):
-        diff, k = ink(path, subst, key, text_for(size, placed))
+    def measure(size, placed, face_of=language):
+        diff, k = ink(path, subst, key, text_for(size, placed), face_of)
         return ink_boxes(diff, k, [y for _, y, _ in placed], size)
 
-    english = measure(english_text.size, [(x, y, t) for (x, y), t in zip(english_text.lines, english_text.english.split("\n"))])
+    english = measure(english_text.size, [(x, y, t) for (x, y), t in zip(english_text.lines, english_text.english.split("\n"))], "en")
     centre_x = sum((b[0] + b[2]) / 2 for b in english) / len(english)
     centre_y = (english[0][1] + english[-1][3]) / 2
     rx0, ry0, rx1, ry1 = english_text.room
@@ -381,7 +442,7 @@ def words_for(path, language):
         for key, text in WORDS[path].items():
             words = painted(text.english, language)
             if words != text.english:
-                subst[key] = lay_out(path, key, words)
+                subst[key] = lay_out(path, key, words, language)
         _laid_out[path, language] = subst
     return _laid_out[path, language]
 
@@ -463,7 +524,7 @@ def sheet_drawing(layer):
         import sheets  # needs python3-svgelements, python3-shapely, python3-fonttools
         if kind == "sheet":
             text = sheets.clothes_sheet(layer[2], layer[3], render, note=layer[4],
-                                        note_words=painted(SLIT_NOTE, layer[5]))
+                                        note_words=painted(SLIT_NOTE, layer[5]), note_font=face(layer[5])[1])
         else:
             text = sheets.dolls_sheet({name: DOLL[name][:2] for name in DOLL}, render)
         os.makedirs(os.path.dirname(os.path.join(OUT, vector)), exist_ok=True)
@@ -506,7 +567,7 @@ def compose(size, layers, scale=1):
             py = by + (bh - th) if align == "bottom" else by + (bh - th) // 2
             canvas.alpha_composite(part, (px, py))
         elif kind == "painted":
-            text = source_text(layer[1], words_for(layer[1], layer[2]))
+            text = painted_source(layer[1], words_for(layer[1], layer[2]), layer[2])
             canvas.alpha_composite(reduce(render(text, w * ss, h * ss), size))
         elif kind in ("sheet", "dolls-sheet"):
             text = sheet_drawing(layer)

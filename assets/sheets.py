@@ -71,9 +71,10 @@ def tab(x, y, w, h, r=8):
             % (n(x), n(y), n(w), n(h), n(r), INK))
 
 
-def lettering(text, x, y, size, anchor="middle", colour=INK):
-    """Text as outlines in the program's friendly face, so every renderer draws it alike."""
-    font = TTFont(FONT)
+def lettering(text, x, y, size, anchor="middle", colour=INK, font=FONT):
+    """Text as outlines in the program's friendly face (or the font file `font`), so every
+    renderer draws it alike."""
+    font = TTFont(font)
     glyphs = font.getGlyphSet()
     cmap = font.getBestCmap()
     k = size / font["head"].unitsPerEm
@@ -265,7 +266,7 @@ class Piece:
         return out + group("garment-%s--%s" % (self.picture, self.board), art) + marks
 
 
-def clothes_sheet(pictures, boards, render, note=None, note_words="cut a slit"):
+def clothes_sheet(pictures, boards, render, note=None, note_words="cut a slit", note_font=FONT):
     """The garments on white, packed in rows that share out the page, each with its tabs.
     `boards`: the dolls these clothes are sized for, first choice first."""
     table = put_on_sizes()
@@ -305,7 +306,8 @@ def clothes_sheet(pictures, boards, render, note=None, note_words="cut a slit"):
             top = y + (height - label - p.bh) / 2  # each piece in the middle of its row
             out += p.elements(x - p.left, top - p.top, p.picture == note)
             if p.picture == note:
-                out.append('<g id="note-slit">%s</g>' % lettering(note_words, x + p.bw / 2, top + p.bh + 14, 14))
+                out.append('<g id="note-slit">%s</g>' % lettering(note_words, x + p.bw / 2, top + p.bh + 14, 14,
+                                                                            font=note_font))
             x += p.bw + space
         y += height + between
     return document(out)
