@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Ohjeet</translation>
+        <translation>Ohje</translation>
     </message>
     <message>
         <source>Goodbye</source>
@@ -453,7 +453,7 @@ VAATTEITA</translation>
     </message>
     <message>
         <source>HELP</source>
-        <translation>OHJEET</translation>
+        <translation>OHJE</translation>
     </message>
     <message>
         <source>GOODBYE!</source>
