@@ -92,6 +92,9 @@ private slots:
         QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
         QTest::newRow("Portuguese of Portugal reads Brazilian") << QStringList{"pt-PT"} << "pt_BR";
         QTest::newRow("Portuguese without a country") << QStringList{"pt"} << "pt_BR";
+        QTest::newRow("Norwegian Bokmål") << QStringList{"nb-NO", "nb"} << "nb";
+        QTest::newRow("Norwegian without a written standard") << QStringList{"no"} << "nb";
+        QTest::newRow("Nynorsk reads Bokmål") << QStringList{"nn-NO", "nn"} << "nb";
         QTest::newRow("first translated language wins") << QStringList{"ja-JP", "es-MX", "it"} << "es";
         QTest::newRow("English first stays English") << QStringList{"en-GB", "fr-FR"} << "";
         QTest::newRow("nothing translated") << QStringList{"ja-JP", "ko"} << "";

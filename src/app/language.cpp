@@ -47,7 +47,11 @@ QString translationFor(const QStringList &uiLanguages)
 {
     for (QString wanted : uiLanguages) {
         wanted.replace(QLatin1Char('-'), QLatin1Char('_'));
-        const QString base = wanted.section(QLatin1Char('_'), 0, 0).toLower();
+        QString base = wanted.section(QLatin1Char('_'), 0, 0).toLower();
+        // Norwegian goes by several codes: "no" for the language as a whole, "nn" for
+        // Nynorsk, which a child reads well enough in Bokmål.
+        if (base == QLatin1String("no") || base == QLatin1String("nn"))
+            base = QStringLiteral("nb");
         if (base == QLatin1String("en"))
             return {};
         // "pt_BR" has its own translation; other languages go by their base ("de_AT": "de"),

@@ -7,7 +7,8 @@
 namespace dolls {
 
 // The languages the program is translated into, as their translation files name them.
-inline constexpr const char *translatedLanguages[] = {"cs", "de", "el", "es", "fr", "it", "nl", "pl", "pt_BR", "ru", "uk"};
+inline constexpr const char *translatedLanguages[] = {"cs", "da", "de", "el", "es", "fi", "fr", "it", "nb",
+                                                      "nl", "pl", "pt_BR", "ru", "sv", "tr", "uk"};
 
 // Which translation serves a user who reads the given languages, in order of preference
 // (as QLocale::uiLanguages() lists them, "fr-FR" or "fr_FR"): the first one translated,
