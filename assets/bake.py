@@ -82,6 +82,18 @@ def tile(colour, w, h):
     return svg("menu/tile.svg", colour=colour, width=str(w), height=str(h))
 
 
+def heap(frame, pieces, k):
+    """A menu tile showing its sheet's clothes: the tile's frame, then each garment picture
+    (name, x, y), back to front, at `k` output pixels per picture pixel, its top-left corner
+    at (x, y)."""
+    layers = [svg(frame)]
+    for name, x, y in pieces:
+        with open(os.path.join(SRC, "garments", name + ".svg"), encoding="utf-8") as f:
+            w, h = (float(v) for v in re.search(r'viewBox="0 0 ([\d.]+) ([\d.]+)"', f.read()).groups())
+        layers.append(place("garments/%s.svg" % name, (0, 0, w, h), (x, y, round(w * k), round(h * k)), "centre"))
+    return layers
+
+
 # Printable sheets: flat vector drawings of 800 x 600 units on white (assets/sheets.py),
 # written to assets/baked/sheets/ for the printer and rasterised from that same file for
 # the window. `boards`: the dolls the clothes are sized for, first choice first.
@@ -125,6 +137,19 @@ def with_vectors(rows):
     return out
 
 
+# The clothes tiles of the start menu show garments of their own sheets, back to front.
+BOYS_HEAP = [("blue-zigzag-jumper", 6, 6), ("orange-shirt", 120, 6), ("red-tshirt", 66, 8),
+             ("white-shirt-striped-tie", 96, 44), ("jeans", 10, 58), ("tracksuit-trousers", 46, 62),
+             ("green-shorts", 138, 76), ("tennis-racket", 158, 40), ("red-ball", 80, 112),
+             ("oval-ball", 108, 120), ("tennis-ball", 140, 122)]
+GIRLS_HEAP = [("blue-dress", 10, 8), ("white-dress", 42, 12), ("orange-dress", 74, 8),
+              ("cerise-cat-tshirt", 110, 8), ("pink-vest", 158, 10), ("yellow-polo-neck", 124, 60),
+              ("white-knee-socks", 8, 84), ("grey-pleated-skirt", 54, 90), ("black-knee-socks", 94, 94),
+              ("brick-red-trainers", 138, 112), ("blue-star-trainers", 12, 114)]
+MORE_HEAP = [("camouflage-trousers", 8, 46), ("grey-trousers", 34, 50), ("light-blue-zip-top", 8, 6),
+             ("western-shirt", 58, 6), ("green-pinstripe-shirt", 110, 8), ("white-camouflage-trousers", 118, 44),
+             ("cycle-helmet", 74, 66)]
+
 # --- the pictures ----------------------------------------------------------------------
 # name, kind, (width, height), layers.  kind: "jpeg", "jpeg-progressive", "gif", "ico", "png"
 
@@ -139,15 +164,15 @@ PICTURES = [
      [tile("#F9CFE0", 51, 111), doll("brown-girl", (4, 5, 43, 101))]),
     ("button-pink-girl.jpg", "jpeg", (55, 110),
      [tile("#DDD3F5", 55, 110), doll("pink-girl", (5, 5, 45, 100))]),
-    ("button-boys-clothes.jpg", "jpeg", (183, 148), [svg("menu/boys-clothes.svg")]),
-    ("button-girls-clothes.jpg", "jpeg", (200, 145), [svg("menu/girls-clothes.svg")]),
+    ("button-boys-clothes.jpg", "jpeg", (183, 148), heap("menu/boys-clothes.svg", BOYS_HEAP, 0.36)),
+    ("button-girls-clothes.jpg", "jpeg", (200, 145), heap("menu/girls-clothes.svg", GIRLS_HEAP, 0.4)),
     ("button-all-dolls.jpg", "jpeg", (211, 148),
      [svg("menu/all-dolls.svg"),
       doll("pink-girl", (8, 20, 51, 119)),
       doll("brown-girl", (56, 21, 53, 117)),
       doll("brown-boy", (103, 20, 50, 118)),
       doll("pink-boy", (152, 20, 50, 118))]),
-    ("button-more-clothes.jpg", "jpeg", (163, 114), [svg("menu/more-clothes.svg")]),
+    ("button-more-clothes.jpg", "jpeg", (163, 114), heap("menu/more-clothes.svg", MORE_HEAP, 0.3)),
     ("button-help.jpg", "jpeg", (72, 36), [menu_svg("menu/help.svg", "en")]),
     ("button-goodbye.jpg", "jpeg", (100, 102), [menu_svg("menu/goodbye.svg", "en")]),
     # the shared window icon, and its copies for the desktop menu

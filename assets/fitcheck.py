@@ -2,13 +2,16 @@
 """Checks that every garment fits every doll that wears it, on boards composed as the
 program draws them (the composition of preview.py). For each board it measures:
 
-  shoulders  skin showing above the shoulder line of a top or dress, beside the neck;
+  shoulders  skin showing above the shoulder line of a top or dress, beside the neck, up to
+             the neck's base even where that lies above the garment's rectangle;
   covered    a lower layer showing beside an upper one that should cover it: trousers or
              skin beside footwear, a tucked-in top beside the trousers or shorts over it;
   edges      a picture whose shape runs along the edge of its frame, so that its outline
-             is cut off there.
+             is cut off there;
+  holes      see-through pixels enclosed by a garment's shape that are not one of the holes
+             its drawing means (MEANT_HOLES), in its 1x and its 2x picture.
 
-Each measure is in board pixels (1x) and must stay within LIMIT.
+Each measure is in board pixels (1x) and must stay within LIMIT (holes within 0).
 
     /usr/bin/python3 assets/fitcheck.py                 all four boards
     /usr/bin/python3 assets/fitcheck.py pinkgirl -v     one board, every figure
@@ -18,12 +21,14 @@ Exit status 0 when everything fits, 1 otherwise.
 """
 import argparse
 import json
+import math
 import os
 import re
 import sys
 
 import numpy as np
 from PIL import Image
+from scipy import ndimage
 
 import bake
 import garmentkind
@@ -31,6 +36,20 @@ import preview
 import tables
 
 LIMIT = 2
+LIMITS = {"holes": 0, "holes@2x": 0}  # a see-through pixel inside a garment is always a flaw
+
+# Pictures whose drawing has holes on purpose, and how many: the lenses of glasses and
+# goggles, the face openings of helmets, a racket's throat. Each picture's largest holes
+# count as meant, up to this number; any further hole is a flaw.
+MEANT_HOLES = {
+    "blue-round-glasses": 2,
+    "red-round-glasses": 2,
+    "cycle-helmet": 2,
+    "football-helmet": 4,
+    "riding-hat": 1,
+    "green-pinstripe-shirt": 1,
+    "tennis-racket": 1,
+}
 OPAQUE = 128  # alpha from which a pixel hides what lies under it, as in the baked GIFs
 
 
@@ -122,13 +141,14 @@ def neck(board):
 
 
 def shoulders(scene, top_index, neck_at):
-    """The tallest column of skin showing right above the shoulder line of a top, on either
+    """The tallest column of skin (and the outline over it) showing right above the shoulder line of a top, on either
     side of the neck: a shoulder line drawn flatter than the doll's shoulders leaves a wedge
     of skin there. Columns where the top's edge lies well below the neck's base (a scoop or
     a V at the neck, the arm beside a sleeveless top) are its neckline, not its shoulders.
-    Only rows inside the top's picture count: above it no drawing can cover the doll."""
+    Rows above the top's rectangle count too, up to the neck's base: a doll whose shoulders
+    rise above the rectangle of the tops it wears shows them whatever the top's drawing."""
     neck_y, neck_left, neck_right = neck_at
-    ceiling = max(neck_y - 2, scene.layers[top_index][3])  # above the neck base it is the neck
+    ceiling = neck_y - 2  # above the neck base it is the neck
     garment = scene.full(top_index)
     seen = scene.visible()
     worst = 0
@@ -146,7 +166,11 @@ def shoulders(scene, top_index, neck_at):
         run, y = 0, edge - 1
         while y >= ceiling and seen[y, x] == SKIN:
             run, y = run + 1, y - 1
-        worst = max(worst, run)
+        # and the doll's outline over that skin, but not the hair that may lie above it
+        outline = 0
+        while run and outline < 2 and y >= ceiling and seen[y, x] == DOLL:
+            outline, y = outline + 1, y - 1
+        worst = max(worst, run + outline)
     return worst
 
 
@@ -221,6 +245,16 @@ def edges(image):
     return worst
 
 
+def holes(image, meant=0, scale=1):
+    """The see-through pixels enclosed by a picture's shape (not joined to its frame's edge),
+    leaving out its `meant` largest holes; in 1x pixels for a picture of `scale`."""
+    clear = np.asarray(image.convert("RGBA").getchannel("A")) < OPAQUE
+    labels, count = ndimage.label(clear)
+    outside = set(np.unique(np.concatenate((labels[0], labels[-1], labels[:, 0], labels[:, -1]))))
+    sizes = sorted((int((labels == i).sum()) for i in range(1, count + 1) if i not in outside), reverse=True)
+    return math.ceil(sum(sizes[meant:]) / (scale * scale))
+
+
 # --- checking a board ----------------------------------------------------------------------
 
 
@@ -290,6 +324,10 @@ def picture_checks():
             if row["picture"] not in seen:
                 seen.add(row["picture"])
                 yield ("edges", row["picture"]), edges(preview.picture(row, False))
+                meant = MEANT_HOLES.get(row["picture"], 0)
+                yield ("holes", row["picture"]), holes(preview.picture(row, False), meant)
+                dense = Image.open(os.path.join(bake.OUT, "garments", row["picture"] + "@2x.png"))
+                yield ("holes@2x", row["picture"]), holes(dense, meant, 2)
 
 
 # --- the fixture ---------------------------------------------------------------------------
@@ -309,7 +347,13 @@ def fixture_checks(folder):
     placed = {n: (images[n], (items[n][2], items[n][3])) for n in order}
     results = list(check_scene(Scene(background, skin, field), tuple(fixture["neck"]), order, kinds, placed))
     results += [(("edges", n), edges(images[n])) for n in order]
+    meant = fixture.get("meant", {})
+    results += [(("holes", n), holes(images[n], meant.get(n, 0))) for n in order]
     return results, {tuple(k.split(":")): v for k, v in fixture["expect"].items()}
+
+
+def limit(what):
+    return LIMITS.get(what[0], LIMIT)
 
 
 def main(argv):
@@ -327,11 +371,11 @@ def main(argv):
         wrong = 0
         for what, figure in results:
             want = expected.get(what)
-            ok = figure <= LIMIT if want is None else abs(figure - want) <= 1
+            ok = figure <= limit(what) if want is None else abs(figure - want) <= 1
             if not ok or args.verbose:
                 print("%-5s %-26s %-14s %3d px  (expected %s)"
                       % ("ok" if ok else "WRONG", what[0], what[1], figure,
-                         "%d" % want if want is not None else "<= %d" % LIMIT))
+                         "%d" % want if want is not None else "<= %d" % limit(what)))
             wrong += not ok
         missing = set(expected) - {w for w, _ in results}
         for what in sorted(missing):
@@ -341,15 +385,15 @@ def main(argv):
     misfits = 0
     for board in args.boards or sorted(tables.BOARD_WINDOWS):
         for what, figure in board_checks(board):
-            if figure > LIMIT or args.verbose:
+            if figure > limit(what) or args.verbose:
                 print("%-9s %-26s %-12s %3d px" % (board, what[0], what[1], figure))
-            misfits += figure > LIMIT
+            misfits += figure > limit(what)
     if not args.boards:
         for what, figure in picture_checks():
-            if figure > LIMIT or args.verbose:
+            if figure > limit(what) or args.verbose:
                 print("%-9s %-26s %-12s %3d px" % ("picture", what[0], what[1], figure))
-            misfits += figure > LIMIT
-    print("%d misfit(s), each figure held within %d px" % (misfits, LIMIT))
+            misfits += figure > limit(what)
+    print("%d misfit(s), each figure held within %d px (holes within 0)" % (misfits, LIMIT))
     return 1 if misfits else 0
 
 

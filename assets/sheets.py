@@ -9,9 +9,11 @@ file, so the two cannot drift apart. Every piece is made to be cut out of card:
 - the clothes are drawn at the size their put-on rectangle gives them on a doll, at the
   dolls sheet's own scale, so they fit the printed dolls; fold tabs about 8 mm wide sit on
   the shoulders, waist, ankles and at the sides of the head;
-- holes in a garment (a face guard, the rims of glasses) carry a dashed line and a small
-  scissors mark: cut them away so the face shows through;
-- toys too small to cut round grow to a size a child can cut.
+- holes in a garment big enough to cut (a face guard) carry a dashed line and a small
+  scissors mark: cut them away so the face shows through; smaller holes stay printed;
+- toys too small to cut round grow to a size a child can cut, and toys and glasses with
+  thin parts (a racket's handle, a skateboard's deck, the arms of glasses) sit on a card
+  backing that is cut round as a whole.
 
 Each doll is written as <g id="doll-NAME">, each garment as <g id="garment-PICTURE--BOARD">
 (BOARD: the doll it is sized for), so that the sheets can be measured.
@@ -37,6 +39,10 @@ SCALE = 0.92  # sheet units per board pixel, for dolls and clothes alike
 INK = "#281E23"
 TAB_ACROSS, TAB_OUT, TAB_IN = 27, 20, 7  # a fold tab's width, how far it stands out, its overlap
 TOY = 48  # the least size of a small toy, its picture's margin included: 45 units drawn
+CARD_PAD, CARD_LEAST = 6, 48  # a card backing's margin round its piece, and its least size
+CARD_FILL = "#EEF2FA"  # a pale card, so the piece shows where to cut round
+# the least hole marked to be cut away: about 8 mm one way and 4 mm the other, room for scissors
+CUT_HOLE, CUT_HOLE_NARROW = 25, 12
 FONT = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"
 
 # Where each doll's ankles are on its board (pixels down), for the tabs of socks and shoes.
@@ -191,9 +197,17 @@ class Piece:
         self.aw, self.ah = img.size
         self.alpha = bytes(img.getchannel("A").getdata())
         self.tabs = self.find_tabs()
-        self.holes = holes(self.alpha, self.aw, self.ah, least=(6 * self.k) ** 2)
+        self.card = self.find_card()
+        # holes too small to cut round stay printed; on a card the card fills them
+        self.holes = [] if self.card else [
+            hole for hole in holes(self.alpha, self.aw, self.ah, least=(6 * self.k) ** 2)
+            if max(hole[2] - hole[0], hole[3] - hole[1]) >= CUT_HOLE * self.k
+            and min(hole[2] - hole[0], hole[3] - hole[1]) >= CUT_HOLE_NARROW * self.k]
         xs = [0, self.w] + [t[0] for t in self.tabs] + [t[0] + t[2] for t in self.tabs]
         ys = [0, self.h] + [t[1] for t in self.tabs] + [t[1] + t[3] for t in self.tabs]
+        if self.card:
+            xs += [self.card[0], self.card[0] + self.card[2]]
+            ys += [self.card[1], self.card[1] + self.card[3]]
         self.left, self.top = min(xs), min(ys)  # the piece's extent round its picture
         self.bw, self.bh = max(xs) - self.left, max(ys) - self.top
 
@@ -215,6 +229,20 @@ class Piece:
             if self.alpha[y * self.aw + col] > 128:
                 return y / self.k
         return None
+
+    def find_card(self):
+        """The card backing (x, y, w, h) in the piece's own units for a toy with thin parts
+        (not a ball) or a pair of glasses or goggles, or None."""
+        thin = (self.kind == "toy" and not self.picture.endswith("ball")) or \
+            any(word in self.picture for word in ("glasses", "goggles"))
+        if not thin:
+            return None
+        ys = [y for y in range(self.ah) if any(self.alpha[y * self.aw + x] > 128 for x in range(self.aw))]
+        cols = [x for x in range(self.aw) if any(self.alpha[y * self.aw + x] > 128 for y in ys)]
+        x0, x1 = cols[0] / self.k - CARD_PAD, (cols[-1] + 1) / self.k + CARD_PAD
+        y0, y1 = ys[0] / self.k - CARD_PAD, (ys[-1] + 1) / self.k + CARD_PAD
+        grow_x, grow_y = max(0, CARD_LEAST - (x1 - x0)) / 2, max(0, CARD_LEAST - (y1 - y0)) / 2
+        return (x0 - grow_x, y0 - grow_y, x1 - x0 + 2 * grow_x, y1 - y0 + 2 * grow_y)
 
     def find_tabs(self):
         """Fold tabs as (x, y, w, h) in the piece's own units, where they wrap round the doll:
@@ -243,7 +271,13 @@ class Piece:
 
     def elements(self, x, y, note):
         """The piece's drawing with its picture's top-left corner at (x, y)."""
-        out = [tab(x + bx, y + by, bw, bh) for bx, by, bw, bh in self.tabs]
+        out = []
+        if self.card:  # under the tabs, which fold round the doll from its edges
+            cx, cy, cw, ch = self.card
+            out += group("card-%s--%s" % (self.picture, self.board), [
+                '<rect x="%s" y="%s" width="%s" height="%s" rx="10" fill="%s" stroke="%s" stroke-width="2"/>'
+                % (n(x + cx), n(y + cy), n(cw), n(ch), CARD_FILL, INK)])
+        out += [tab(x + bx, y + by, bw, bh) for bx, by, bw, bh in self.tabs]
         m = Matrix("scale(%s,%s)" % (self.w / self.source[0], self.h / self.source[1])) \
             * Matrix("translate(%s,%s)" % (x, y))
         art = svgflat.flatten(self.text, m, viewport=(0, 0) + self.source)

@@ -20,6 +20,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SHEETS = os.path.join(ROOT, "assets", "baked", "sheets")
 BOARD_OF = {doll: board for board, doll in tables.BOARD_DOLLS.items()}
 ZOOM = 3  # renders this much finer than the sheet's units
+ON_CARD = {"tennis-racket", "skateboard", "baseball-bat", "red-round-glasses", "blue-round-glasses",
+           "swimming-goggles"}
 
 
 def read(path):
@@ -113,11 +115,30 @@ class Sheets(unittest.TestCase):
                 self.assertTrue(tabs)
                 # about 8 mm on A4: the drawing prints at about 0.32 mm a unit
                 self.assertGreaterEqual(min(min(float(w), float(h)) for w, h in tabs), 25)
+            cards = groups(text, "card")
             for ident, elements in groups(text, "garment").items():
                 if ident.startswith("baseball--"):
                     with self.subTest(sheet=sheet, piece="baseball"):
                         box = on_sheet(elements)
                         self.assertGreaterEqual(min(box[2] - box[0], box[3] - box[1]), 44)
+                if ident.split("--")[0] in ON_CARD:
+                    # a handle, a deck or the arms of glasses are too thin to cut round:
+                    # the piece lies on a card of at least 15 mm, cut round as a whole
+                    with self.subTest(sheet=sheet, piece=ident):
+                        self.assertIn(ident, cards)
+                        card, art = on_sheet(cards[ident]), on_sheet(elements)
+                        self.assertGreaterEqual(min(card[2] - card[0], card[3] - card[1]), 45)
+                        self.assertTrue(card[0] <= art[0] and card[1] <= art[1]
+                                        and card[2] >= art[2] and card[3] >= art[3], (card, art))
+            with self.subTest(sheet=sheet, piece="cut-away holes"):
+                # a hole marked to be cut away leaves room for scissors: about 8 mm one way and
+                # 4 mm the other; smaller holes (a V-neck, a racket's throat) stay printed
+                for outline in re.findall(r'<path d="[^"]*" fill="none" stroke="[^"]*" stroke-width="[\d.]+" '
+                                          r'stroke-dasharray="3,2.5"/>', text):
+                    box = on_sheet(outline)
+                    w, h = box[2] - box[0], box[3] - box[1]
+                    self.assertGreaterEqual(max(w, h), 24, outline[:60])
+                    self.assertGreaterEqual(min(w, h), 11, outline[:60])
 
 
 if __name__ == "__main__":
