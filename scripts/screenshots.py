@@ -7,6 +7,8 @@ opens, and the board with an outfit on.
 
 --scale S takes them on a screen S times as dense (QT_SCALE_FACTOR=S, an 800 S x 600 S
 screen), with "-Sx" added to each name ("menu-2x.png", "menu-1.5x.png").
+--screen WxH takes them on a screen of that size, where the program fits its scene to the
+screen itself (with no window manager, to the whole screen), with "-WxH" added to each name.
 
 Needs xvfb, xdotool and imagemagick.
 """
@@ -49,21 +51,28 @@ def start_points(table, board):
 
 def main():
     args = sys.argv[1:]
-    scale = 1.0
+    scale, screen_size = 1.0, None
     if args[:1] == ["--scale"]:
         scale, args = float(args[1]), args[2:]
+    elif args[:1] == ["--screen"]:
+        screen_size = tuple(int(n) for n in args[1].split("x"))
+        # The scale the program chooses on a screen with no window manager, in hundredths.
+        scale = max(0.75, int(min(screen_size[0] / 800, screen_size[1] / 600) * 100 + 1e-6) / 100)
+        args = args[2:]
     suffix = "" if scale == 1 else "-%gx" % scale
+    if screen_size:
+        suffix = "-%dx%d" % screen_size
     program = os.path.abspath(args[0] if len(args) > 0 else os.path.join(ROOT, "build", "dressing-up-dolls"))
     out = os.path.abspath(args[1] if len(args) > 1 else os.path.join(ROOT, "docs", "screenshots"))
     os.makedirs(out, exist_ok=True)
     read, write = os.pipe()
-    screen = "%dx%dx24" % (round(800 * scale), round(600 * scale))
+    screen = "%dx%dx24" % (screen_size or (round(800 * scale), round(600 * scale)))
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp"],
                             pass_fds=(write,), stderr=subprocess.DEVNULL)
     os.close(write)
     display = ":" + os.read(read, 16).decode().strip()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-    if scale != 1:
+    if scale != 1 and not screen_size:
         env["QT_SCALE_FACTOR"] = "%g" % scale
     app = subprocess.Popen([program], env=env, stderr=subprocess.DEVNULL)
 
