@@ -83,7 +83,12 @@ fi
 done_step
 
 step lintian
-lintian --pedantic -I --fail-on error,warning,info,pedantic "$work/a/$name.changes" 2>&1 | tee "$logs/lintian.log"
+# Tags come on the standard output; the standard error only says lintian runs as root.
+status=0
+lintian --pedantic -I --fail-on error,warning,info,pedantic "$work/a/$name.changes" \
+    >"$logs/lintian.log" 2>"$logs/lintian-stderr.log" || status=$?
+cat "$logs/lintian.log"
+[ "$status" = 0 ] || fail "lintian ended with status $status (see $logs/lintian-stderr.log)"
 [ ! -s "$logs/lintian.log" ] || fail "lintian shows tags"
 echo "no tag"
 done_step
@@ -103,7 +108,7 @@ debootstrap --variant=minbase bookworm "$chroot" "$mirror" >"$logs/debootstrap.l
 {
     echo "deb $mirror bookworm main"
     echo "deb $mirror bookworm-updates main"
-    [ -n "$security" ] && echo "deb $security bookworm-security main"
+    if [ -n "$security" ]; then echo "deb $security bookworm-security main"; fi
 } >"$chroot/etc/apt/sources.list"
 echo "a fresh minimal Debian 12 from $mirror: $(chroot "$chroot" dpkg-query -W | wc -l) packages"
 done_step
