@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     const auto boardId = board ? dolls::allWindows[std::clamp(std::atoi(argv[2]), 1, 4)] : dolls::WindowId::Frmbboy;
     dolls::setUpApplication();
     dolls::useLanguage(dolls::translationFor(QLocale::system().uiLanguages()));
-    dolls::ProgramWindows registry(dolls::systemPrinter());
+    dolls::ProgramWindows registry(dolls::systemPrinter);
     registry.show(dolls::WindowId::Frmstart);
     FirstPaint probe(registry.window(dolls::WindowId::Frmstart), [&] {
         if (board) {

@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     dolls::setUpApplication();
     dolls::useLanguage(dolls::translationFor(QLocale::system().uiLanguages()));
 
-    dolls::ProgramWindows windows(dolls::systemPrinter());
+    dolls::ProgramWindows windows(dolls::systemPrinter);
     windows.show(dolls::WindowId::Frmstart);
-    return QApplication::exec();
+    return windows.exec();
 }

@@ -210,6 +210,7 @@ class PrintCupsTest : public QObject
 {
     Q_OBJECT
 
+    CupsPrinter cups;
     WindowRegistry *registry = nullptr;
 
     SheetWindow *open(WindowId id)
@@ -224,7 +225,7 @@ private slots:
         if (!qEnvironmentVariableIsSet("DOLLS_NO_SCHEDULER"))
             QVERIFY2(!outDir().isEmpty(), "run me through cups_print.sh");
         setUpApplication();
-        registry = new ProgramRegistry(cupsPrinter);
+        registry = new ProgramRegistry([this] { return &cups; });
     }
 
     void cleanupTestCase() { delete registry; }

@@ -1,30 +1,20 @@
 #include "printermodule.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
+#include <QPluginLoader>
 
 namespace dolls {
 
-PrinterSource systemPrinter()
+Printer *systemPrinter()
 {
-    return []() -> Printer & {
-        static Printer *opened = nullptr;
-        if (opened)
-            return *opened;
-        const QString program = QCoreApplication::applicationDirPath();
-        const QStringList places{program, program + QStringLiteral("/" DOLLS_MODULE_FROM_PROGRAM)};
-        for (const QString &place : places) {
-            QLibrary module(place + QStringLiteral("/dolls-printer"));
-            if (!module.load())
-                continue;
-            using Open = Printer *(*)();
-            if (auto open = reinterpret_cast<Open>(module.resolve("dolls_open_printer"))) {
-                opened = open();
-                return *opened;
-            }
-        }
-        throw PrintError("the printing module is missing");
-    };
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const QString &place : {program, program + QStringLiteral("/" DOLLS_MODULE_FROM_PROGRAM)}) {
+        QPluginLoader module(place + QStringLiteral("/dolls-printer"));
+        if (auto *printer = qobject_cast<Printer *>(module.instance()))
+            return printer;
+    }
+    qWarning("the printing module is missing");
+    return nullptr;
 }
 
 } // namespace dolls

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "printservice.h"
+#include "printer.h"
 
 namespace dolls {
 
-// The system's printer, from the printing module: the module (and with it Qt Print Support
-// and CUPS) is opened on the first press that asks for it, found beside the program or where
-// it is installed.
-PrinterSource systemPrinter();
+// The system's printer, from the printing module, which brings Qt Print Support and CUPS
+// with it: found beside the program or where it is installed, and loaded only when this is
+// first called. Null when the module is missing.
+Printer *systemPrinter();
 
 } // namespace dolls

@@ -5,7 +5,9 @@
 #include "printer.h"
 #include "printservice.h"
 
+#include <QFutureWatcher>
 #include <QString>
+#include <QTimer>
 #include <vector>
 
 namespace dolls {
@@ -65,16 +67,19 @@ public:
 
     // PRINT: the drawing to the printer, fitted to the page; any failure (or a printer that
     // does not answer in time) is reported in a message box and leaves nothing behind in the
-    // printer. The windows go on painting meanwhile; presses made while it prints are ignored.
+    // printer. The program goes on meanwhile, under a busy cursor; PRINT ignores presses
+    // until the press has ended, whichever way they come.
     void Cmdprint_Click();
 
 private:
+    void endPress(const QString &fault);
     void showNoPrinterMessage();
 
     const SheetDefinition &sheet_;
     PrintService &printing_;
     PrintPicture picture_;
-    bool pressPending_ = false;
+    QFutureWatcher<QString> pending_;
+    QTimer giveUp_;
 };
 
 } // namespace dolls
