@@ -4,6 +4,8 @@
 #include "fakeprinter.h"
 #include "sheetsupport.h"
 
+#include "app/language.h"
+
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -60,19 +62,13 @@ private slots:
         auto *drawing = sheet->findChild<SheetPicture *>(picture);
         QVERIFY(drawing);
         QCOMPARE(drawing->geometry(), pictureRect);
-        const qreal ratio = sheet->devicePixelRatioF();
-        if (ratio == 1.0) {
-            QCOMPARE(drawing->drawing().size(), QSize(800, 600));
-        } else { // the screen's own pixels, as many as the control covers
-            QCOMPARE(drawing->drawing().size(), (QSizeF(pictureRect.size()) * ratio).toSize());
-            QCOMPARE(drawing->drawing().devicePixelRatio(), ratio);
-        }
-        QCOMPARE(sheet->picture().image.size(), QSize(800, 600));
         // Stretched to fill its rectangle: a corner of the drawing shows in the control's corner.
+        const QImage source(localPicture(sheetDefinition(window).picture.picture));
+        QCOMPARE(source.size(), QSize(800, 600));
         sheet->show();
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
         const QImage shown = drawing->grab().toImage();
-        const QImage expected = drawing->drawing().scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage expected = source.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         for (QPoint p : {QPoint(pictureRect.width() / 2, pictureRect.height() / 2), QPoint(5, pictureRect.height() - 5)}) {
             const QPoint device = p * shown.devicePixelRatio(); // the same point in the screen's pixels
             QVERIFY(qAbs(qGray(shown.pixel(device)) - qGray(expected.pixel(device))) < 25);

@@ -49,11 +49,10 @@ void setCupsOptions(QPrinter &printer, const QStringList &options)
     printer.printEngine()->setProperty(QPrintEngine::PrintEnginePropertyKey(0xfe00), options);
 }
 
-// Sends a Release-Job or Cancel-Job request for one job; true when the scheduler carried
-// it out.
-bool jobRequest(ipp_op_t operation, int job)
+// Lets a held job go; true when the scheduler did.
+bool releaseJob(int job)
 {
-    ipp_t *request = ippNewRequest(operation);
+    ipp_t *request = ippNewRequest(IPP_OP_RELEASE_JOB);
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d", job);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
@@ -143,7 +142,7 @@ QString CupsPrinter::print(const PrintPicture &picture, const std::function<bool
     const int job = heldJob(info.printerName(), started);
     if (job == 0)
         return QStringLiteral("the printer lost the job");
-    if (abandoned() || !jobRequest(IPP_OP_RELEASE_JOB, job)) {
+    if (abandoned() || !releaseJob(job)) {
         const QString why = abandoned() ? nobodyWaits : QString::fromUtf8(cupsLastErrorString());
         cupsCancelJob2(CUPS_HTTP_DEFAULT, info.printerName().toUtf8().constData(), job, 0);
         return QStringLiteral("the job was cancelled: ") + why;

@@ -46,8 +46,6 @@ public:
 
     const QString &description() const { return description_; }
 
-    const QImage &drawing() const { return drawing_; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -63,15 +61,12 @@ class SheetWindow : public ProgramWindow
 public:
     SheetWindow(const SheetDefinition &sheet, PrintService &printing);
 
-    const PrintPicture &picture() const { return picture_; }
-
+private:
     // PRINT: the drawing to the printer, fitted to the page; any failure (or a printer that
     // does not answer in time) is reported in a message box and leaves nothing behind in the
     // printer. The program goes on meanwhile, under a busy cursor; PRINT ignores presses
     // until the press has ended, whichever way they come.
     void Cmdprint_Click();
-
-private:
     void endPress(const QString &fault);
     void showNoPrinterMessage();
 
