@@ -7,7 +7,6 @@
 #include "app/application.h"
 #include "app/language.h"
 #include "app/programwindow.h"
-#include "printing/printermodule.h"
 #include "program.h"
 
 #include <QApplication>

@@ -1,6 +1,5 @@
 #include "app/application.h"
 #include "app/language.h"
-#include "printing/printermodule.h"
 #include "program.h"
 
 #include <QApplication>

@@ -1,9 +1,22 @@
 #include "printservice.h"
 
+#include <QCoreApplication>
+#include <QPluginLoader>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace dolls {
+
+Printer *systemPrinter()
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const QString &place : {program, program + QStringLiteral("/" DOLLS_MODULE_FROM_PROGRAM)}) {
+        QPluginLoader module(place + QStringLiteral("/dolls-printer"));
+        if (auto *printer = qobject_cast<Printer *>(module.instance()))
+            return printer;
+    }
+    return nullptr;
+}
 
 PrintService::PrintService(PrinterSource source, std::chrono::milliseconds limit)
     : source_(std::move(source)), limit_(limit)

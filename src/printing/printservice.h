@@ -16,6 +16,10 @@ namespace dolls {
 // the printing module then); null when there is no printer to be had.
 using PrinterSource = std::function<Printer *()>;
 
+// The system's printer, from the printing module, which brings Qt Print Support and CUPS
+// with it: found beside the program or where it is installed. Null when it is missing.
+Printer *systemPrinter();
+
 // How long a press waits for the printer. A print server that works takes the page within
 // a second or two, a busy one within a few; one that has said nothing for ten seconds is
 // not going to, and a child has long stopped waiting by then.
