@@ -1,8 +1,9 @@
-// PRINT on each sheet: from the click to the job handed to CUPS (the handler returns once
-// the scheduler has the job), and the size of the PDF the queue saves. Run it through
+// PRINT on each sheet: from the click to the job handed to CUPS (the press ends once the
+// scheduler has the job), and the size of the PDF the queue saves. Run it through
 // bench/print_bench.sh, which starts a private scheduler with a PDF-saving default queue.
 
 #include "cupsjobs.h"
+#include "sheetsupport.h"
 #include "printing/cupsprinter.h"
 #include "printing/sheetwindow.h"
 #include "program.h"
@@ -33,6 +34,8 @@ void BM_PrintClickToJob(benchmark::State &state, WindowId id)
         QElapsedTimer timer;
         timer.start();
         QTest::mouseClick(print, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return !testing::printPending(registry->window(id)); }, 20000))
+            state.SkipWithError("the press did not end");
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         testing::waitForCupsJobs(); // not timed: the scheduler's own filtering of the job
         bytes = double(QFileInfo(pdf).size());
@@ -53,7 +56,8 @@ int main(int argc, char **argv)
     return runQtBenchmarks(
         argc, argv,
         [] {
-            windows = std::make_unique<ProgramWindows>(cupsPrinter);
+            static CupsPrinter cups;
+            windows = std::make_unique<ProgramWindows>([] { return &cups; });
             registry = windows.get();
         },
         [] { windows.reset(); });

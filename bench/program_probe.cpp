@@ -8,7 +8,6 @@
 #include "app/language.h"
 #include "app/programwindow.h"
 #include "app/screenfit.h"
-#include "printing/printermodule.h"
 #include "program.h"
 
 #include <QApplication>
@@ -27,7 +26,7 @@ int main(int argc, char *argv[])
     dolls::setUpApplication();
     dolls::fitScenesToScreen();
     dolls::useLanguage(dolls::translationFor(QLocale::system().uiLanguages()));
-    dolls::ProgramWindows registry(dolls::systemPrinter());
+    dolls::ProgramWindows registry(dolls::systemPrinter);
     registry.show(dolls::WindowId::Frmstart);
     FirstPaint probe(registry.window(dolls::WindowId::Frmstart), [&] {
         if (board) {

@@ -17,3 +17,8 @@ cmake --build build-asan -j"$(nproc)" --target $sanitized
 
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -R "^($(echo $sanitized | tr ' ' '|'))\$"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# Each benchmark once, briefly, so that they keep running and not only building.
+bench/print_bench.sh build/bench/print_bench --benchmark_filter=/dolls >/dev/null
+build/bench/startup_bench --benchmark_filter=brown_boy >/dev/null
+build/bench/board_bench --benchmark_filter=brown_boy_jacket --benchmark_min_time=0.01 >/dev/null

@@ -1,7 +1,6 @@
 #include "app/application.h"
 #include "app/language.h"
 #include "app/screenfit.h"
-#include "printing/printermodule.h"
 #include "program.h"
 
 #include <QApplication>
@@ -14,7 +13,7 @@ int main(int argc, char *argv[])
     dolls::fitScenesToScreen();
     dolls::useLanguage(dolls::translationFor(QLocale::system().uiLanguages()));
 
-    dolls::ProgramWindows windows(dolls::systemPrinter());
+    dolls::ProgramWindows windows(dolls::systemPrinter);
     windows.show(dolls::WindowId::Frmstart);
-    return QApplication::exec();
+    return windows.exec();
 }

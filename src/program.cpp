@@ -5,6 +5,10 @@
 #include "boards/boardwindow.h"
 #include "printing/sheetwindow.h"
 
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
 namespace dolls {
 
 std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &printing)
@@ -32,6 +36,17 @@ ProgramWindows::ProgramWindows(PrinterSource source, std::chrono::milliseconds l
     : WindowRegistry([this](WindowId id) { return buildProgramWindow(id, *printing_); }),
       printing_(std::make_unique<PrintService>(std::move(source), limit))
 {
+}
+
+int ProgramWindows::exec()
+{
+    const int code = QApplication::exec();
+    if (!printing_->settle(std::chrono::seconds(2))) {
+        qWarning("leaving while the printer still holds an abandoned page");
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
 }
 
 } // namespace dolls

@@ -21,6 +21,12 @@ class ProgramWindows : public WindowRegistry
 public:
     explicit ProgramWindows(PrinterSource source, std::chrono::milliseconds limit = printWaitLimit);
 
+    // Runs the application until it quits and returns its exit code. A page whose thread is
+    // still stuck in a printer that does not answer cannot be stopped, and the teardown after
+    // this would pull Qt Print Support and CUPS away from under it: the process then ends at
+    // once, without that teardown (the page was abandoned, so nothing of it prints).
+    int exec();
+
 private:
     std::unique_ptr<PrintService> printing_;
 };

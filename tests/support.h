@@ -39,9 +39,9 @@ protected:
 };
 
 // A printer source for tests that never print: there is no printer.
-inline Printer &noPrinter()
+inline Printer *noPrinter()
 {
-    throw PrintError("no printer in this test");
+    return nullptr;
 }
 
 // A window of the program on its own, its sheets (if any) with no printer.

@@ -4,6 +4,7 @@
 #include "support.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalSpy>
@@ -202,6 +203,9 @@ private slots:
 
         QRandomGenerator random(20261213);
         for (int i = 0; i < 4000; ++i) {
+            // A PRINT hit on a sheet says there is no printer; the child answers it.
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
             const QList<WindowId> visible = visibleWindows(registry);
             QCOMPARE(visible.size(), 1);
             ProgramWindow *window = registry.window(visible.front());

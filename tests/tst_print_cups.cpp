@@ -2,6 +2,7 @@
 // job and one landscape page per press, the drawing at the top-left of the printable area
 // at its fitted size, the page size of the queue, and every kind of failure reported.
 
+#include "app/language.h"
 #include "cupsjobs.h"
 #include "printing/cupsprinter.h"
 #include "printing/sheetwindow.h"
@@ -210,6 +211,7 @@ class PrintCupsTest : public QObject
 {
     Q_OBJECT
 
+    CupsPrinter cups;
     WindowRegistry *registry = nullptr;
 
     SheetWindow *open(WindowId id)
@@ -224,7 +226,7 @@ private slots:
         if (!qEnvironmentVariableIsSet("DOLLS_NO_SCHEDULER"))
             QVERIFY2(!outDir().isEmpty(), "run me through cups_print.sh");
         setUpApplication();
-        registry = new ProgramRegistry(cupsPrinter);
+        registry = new ProgramRegistry([this] { return &cups; });
     }
 
     void cleanupTestCase() { delete registry; }
@@ -280,7 +282,7 @@ private slots:
             }
             const qint64 bytes = QFileInfo(pdf).size();
             QVERIFY2(bytes < 2 * 1024 * 1024, qPrintable(QString::number(bytes)));
-            const QImage drawing = window->picture().image;
+            const QImage drawing(localPicture(sheetDefinition(sheet).picture.picture));
             const QRectF landscape = expected.landscapePrintable();
             const double scale = qMin(landscape.width() / drawing.width(), landscape.height() / drawing.height());
 

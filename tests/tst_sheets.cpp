@@ -4,21 +4,25 @@
 #include "fakeprinter.h"
 #include "sheetsupport.h"
 
-#include <QMessageBox>
-#include <QPushButton>
+#include "app/language.h"
+
+#include <QAccessible>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace dolls;
 using namespace dolls::testing;
-
 
 class SheetsTest : public QObject
 {
     Q_OBJECT
 
     FakePrinter printer;
-    PrinterSource fake = [this]() -> Printer & { return printer; };
+    PrinterSource fake = [this]() -> Printer * { return &printer; };
 
 private slots:
     void initTestCase()
@@ -58,19 +62,13 @@ private slots:
         auto *drawing = sheet->findChild<SheetPicture *>(picture);
         QVERIFY(drawing);
         QCOMPARE(drawing->geometry(), pictureRect);
-        const qreal ratio = sheet->devicePixelRatioF();
-        if (ratio == 1.0) {
-            QCOMPARE(drawing->drawing().size(), QSize(800, 600));
-        } else { // the screen's own pixels, as many as the control covers
-            QCOMPARE(drawing->drawing().size(), (QSizeF(pictureRect.size()) * ratio).toSize());
-            QCOMPARE(drawing->drawing().devicePixelRatio(), ratio);
-        }
-        QCOMPARE(sheet->picture().image.size(), QSize(800, 600));
         // Stretched to fill its rectangle: a corner of the drawing shows in the control's corner.
+        const QImage source(localPicture(sheetDefinition(window).picture.picture));
+        QCOMPARE(source.size(), QSize(800, 600));
         sheet->show();
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
         const QImage shown = drawing->grab().toImage();
-        const QImage expected = drawing->drawing().scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage expected = source.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         for (QPoint p : {QPoint(pictureRect.width() / 2, pictureRect.height() / 2), QPoint(5, pictureRect.height() - 5)}) {
             const QPoint device = p * shown.devicePixelRatio(); // the same point in the screen's pixels
             QVERIFY(qAbs(qGray(shown.pixel(device)) - qGray(expected.pixel(device))) < 25);
@@ -92,32 +90,33 @@ private slots:
         auto *sheet = qobject_cast<SheetWindow *>(registry.window(WindowId::Frmdoll));
         QVERIFY(pressPrint(sheet).isEmpty());
         QVERIFY(pressPrint(sheet).isEmpty());
-        QCOMPARE(printer.documentsEnded, 2);
-        QCOMPARE(printer.pagesPrinted, 2);
-        QCOMPARE(printer.orientation, Orientation::Landscape);
-        QCOMPARE(printer.cancels, 0);
+        QCOMPARE(printer.calls.load(), 2);
+        QCOMPARE(printer.pages.load(), 2);
+        QCOMPARE(printer.lastSize, QSize(800, 600));
     }
 
+    // Every failure, the printer's own or a missing printing module, ends in one message per
+    // press, with the window's icon, and the window stays.
     void failuresAreReportedOncePerPress_data()
     {
         QTest::addColumn<WindowId>("window");
-        QTest::addColumn<QString>("failAt");
+        QTest::addColumn<bool>("module");
         QTest::addColumn<int>("icon");
-        QTest::newRow("Frmdoll, no printer") << WindowId::Frmdoll << "setOrientation" << int(QMessageBox::Information);
-        QTest::newRow("Frmbyscloth, paint fails") << WindowId::Frmbyscloth << "paintPicture" << int(QMessageBox::Information);
-        QTest::newRow("Frmglscloth, end fails") << WindowId::Frmglscloth << "endDocument" << int(QMessageBox::NoIcon);
-        QTest::newRow("Frmmore, measuring fails") << WindowId::Frmmore << "printableHeight" << int(QMessageBox::NoIcon);
+        QTest::newRow("Frmdoll, printer fails") << WindowId::Frmdoll << true << int(QMessageBox::Information);
+        QTest::newRow("Frmbyscloth, no module") << WindowId::Frmbyscloth << false << int(QMessageBox::Information);
+        QTest::newRow("Frmglscloth, printer fails") << WindowId::Frmglscloth << true << int(QMessageBox::NoIcon);
+        QTest::newRow("Frmmore, no module") << WindowId::Frmmore << false << int(QMessageBox::NoIcon);
     }
 
     void failuresAreReportedOncePerPress()
     {
         QFETCH(WindowId, window);
-        QFETCH(QString, failAt);
+        QFETCH(bool, module);
         QFETCH(int, icon);
-        ProgramRegistry registry(fake);
+        ProgramRegistry registry(module ? fake : PrinterSource(noPrinter));
         registry.show(window);
         auto *sheet = qobject_cast<SheetWindow *>(registry.window(window));
-        printer.failAt = failAt;
+        printer.fail("the printer is stopped");
         for (int press = 0; press < 2; ++press) {
             const QList<MessageSeen> seen = pressPrint(sheet);
             QCOMPARE(seen.size(), 1);
@@ -125,38 +124,24 @@ private slots:
             QCOMPARE(seen.front().title, QStringLiteral("Dressing up dolls"));
             QCOMPARE(int(seen.front().icon), icon);
             QVERIFY(sheet->isVisible());
-            QCOMPARE(printer.cancels, press + 1);
         }
-        QCOMPARE(printer.pagesPrinted, 0);
+        QCOMPARE(printer.calls.load(), module ? 2 : 0);
+        QCOMPARE(printer.pages.load(), 0);
     }
 
-    // A page painted before a failure is thrown away, so the next press prints one page.
-    void aFailureLeavesNothingForTheNextPress()
-    {
-        ProgramRegistry registry(fake);
-        registry.show(WindowId::Frmbyscloth);
-        auto *sheet = qobject_cast<SheetWindow *>(registry.window(WindowId::Frmbyscloth));
-        printer.failAt = "endDocument";
-        QCOMPARE(pressPrint(sheet).size(), 1);
-        printer.failAt.clear();
-        QVERIFY(pressPrint(sheet).isEmpty());
-        QCOMPARE(printer.documentsEnded, 1); // the failed end sent nothing
-        QCOMPARE(printer.pagesPrinted, 1);
-        QCOMPARE(printer.lastDocumentPaints, 1); // the failed press's picture did not come along
-    }
-
-    // A printer that never answers: the windows go on painting, presses go nowhere, one
-    // message comes once the wait is over, and nothing prints when the printer wakes up. A
-    // press while it still hangs fails at once, without a second document.
+    // A printer that never answers: the windows go on painting, one message comes once the
+    // wait is over, and nothing prints when the printer wakes up. A press while it still
+    // hangs fails at once, without asking the printer again.
     void aHungPrinterNeverFreezesTheProgram()
     {
         using namespace std::chrono_literals;
         ProgramRegistry registry(fake, 500ms);
+        const auto releaseAtEnd = qScopeGuard([this] { printer.release(); });
         registry.show(WindowId::Frmdoll);
         auto *sheet = qobject_cast<SheetWindow *>(registry.window(WindowId::Frmdoll));
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
         auto *drawing = sheet->findChild<SheetPicture *>("Imgdoll");
-        printer.hangAt = "endDocument";
+        printer.hang();
 
         struct PaintCounter : QObject {
             int paints = 0;
@@ -167,12 +152,7 @@ private slots:
             }
         } counter;
         drawing->installEventFilter(&counter);
-        bool backPressed = false;
-        QTimer::singleShot(150, sheet, [&] {
-            drawing->update();
-            backPressed = true;
-            clickButton(sheet, "Cmdback"); // set aside while the print is pending
-        });
+        QTimer::singleShot(150, sheet, [&] { drawing->update(); });
 
         QElapsedTimer clock;
         clock.start();
@@ -181,22 +161,105 @@ private slots:
         QVERIFY(clock.elapsed() < 3000);
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen.front().text, QStringLiteral("No printer present make sure printer is online and try again"));
-        QVERIFY(backPressed);
         QVERIFY(counter.paints > 0);
         QVERIFY(sheet->isVisible());
-        QVERIFY(!registry.isBuilt(WindowId::Frmstart) || !registry.window(WindowId::Frmstart)->isVisible());
 
-        QCOMPARE(pressPrint(sheet).size(), 1); // still hung: no second document
-        QCOMPARE(printer.calls.count("setOrientation"), 1);
+        clock.restart();
+        QCOMPARE(pressPrint(sheet).size(), 1); // still hung
+        QVERIFY(clock.elapsed() < 400);
+        QCOMPARE(printer.calls.load(), 1);
 
         printer.release();
-        QTRY_COMPARE(printer.runsEnded.load(), 1);
-        QCOMPARE(printer.pagesPrinted, 0);
-        QCOMPARE(printer.cancels, 1);
-
-        printer.hangAt.clear();
+        QTRY_COMPARE(printer.abandoned.load(), 1);
+        QCOMPARE(printer.pages.load(), 0);
         QVERIFY(pressPrint(sheet).isEmpty()); // and the printer is usable again
-        QCOMPARE(printer.pagesPrinted, 1);
+        QCOMPARE(printer.pages.load(), 1);
+    }
+
+    // While a press waits for the printer, PRINT ignores presses by any road; once it has
+    // ended, the same road prints.
+    void printIgnoresPressesWhilePending_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("keyboard") << "keyboard";
+        QTest::newRow("accessibility action") << "accessibility";
+        QTest::newRow("queued click") << "queued click";
+        QTest::newRow("queued mouse events") << "queued mouse";
+    }
+
+    void printIgnoresPressesWhilePending()
+    {
+        QFETCH(QString, road);
+        ProgramRegistry registry(fake);
+        const auto releaseAtEnd = qScopeGuard([this] { printer.release(); });
+        registry.show(WindowId::Frmbyscloth);
+        auto *sheet = qobject_cast<SheetWindow *>(registry.window(WindowId::Frmbyscloth));
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        auto *print = sheet->findChild<QPushButton *>("Cmdprint");
+        const auto press = [&] {
+            if (road == "mouse") {
+                QTest::mouseClick(print, Qt::LeftButton);
+            } else if (road == "keyboard") {
+                print->setFocus();
+                QTest::keyClick(print, Qt::Key_Space);
+            } else if (road == "accessibility") {
+                QAccessibleInterface *button = QAccessible::queryAccessibleInterface(print);
+                QVERIFY(button && button->actionInterface());
+                button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            } else if (road == "queued click") {
+                QMetaObject::invokeMethod(print, &QAbstractButton::click, Qt::QueuedConnection);
+            } else {
+                const QPointF at = print->rect().center();
+                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                    QCoreApplication::postEvent(print, new QMouseEvent(type, at, print->mapToGlobal(at), Qt::LeftButton,
+                                                                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {}));
+            }
+        };
+
+        printer.hang();
+        QTest::mouseClick(print, Qt::LeftButton);
+        QVERIFY(printPending(sheet));
+        press();
+        press();
+        QTest::qWait(300); // an accessible press clicks after a short animation
+        QCOMPARE(printer.calls.load(), 1);
+        printer.release();
+        QTRY_VERIFY(!printPending(sheet));
+        QVERIFY(answerMessages().isEmpty());
+        QCOMPARE(printer.pages.load(), 1);
+
+        press();
+        QTRY_COMPARE(printer.pages.load(), 2);
+        QTRY_VERIFY(!printPending(sheet));
+        QCOMPARE(printer.calls.load(), 2);
+    }
+
+    // A program that quits while its printer still hangs ends without tearing anything down
+    // under the printer's thread; one whose printer answers in time waits for it.
+    void aPageAtExitDoesNotOutliveTheProgram_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QStringList>("marks");
+        QTest::newRow("stuck") << "stuck" << QStringList{};
+        QTest::newRow("slow") << "slow" << QStringList{"probe: printer returned", "probe: torn down"};
+    }
+
+    void aPageAtExitDoesNotOutliveTheProgram()
+    {
+        QFETCH(QString, printer);
+        QFETCH(QStringList, marks);
+        QProcess probe;
+        probe.start(QStringLiteral(PRINT_EXIT_PROBE), {printer});
+        QVERIFY(probe.waitForFinished(30000));
+        const QString output = QString::fromLocal8Bit(probe.readAllStandardError());
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(probe.exitCode() == 0, qPrintable(output));
+        QStringList seen;
+        for (const QString &line : output.split('\n'))
+            if (line.startsWith("probe: "))
+                seen << line;
+        QCOMPARE(seen, marks);
     }
 };
 

@@ -69,8 +69,7 @@ SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     const QString path = localPicture(sheet.picture.picture);
     QImage image(path);
     image.convertTo(QImage::Format_RGB32); // as the screen and the printer both draw it fastest
-    picture_ = PrintPicture::fromImage(image);
-    picture_.vector = localPicture(sheet.picture.vector);
+    picture_ = {image, localPicture(sheet.picture.vector)};
     // The printer gets the drawing as it is. A denser screen gets it from its 2x pixels,
     // reduced once to the control's own device pixels: less to keep, nothing to scale
     // at each paint.
@@ -89,6 +88,18 @@ SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     addCommandButtons(this, sheet.buttons);
     auto *print = findChild<QAbstractButton *>(QStringLiteral("Cmdprint"));
     connect(print, &QAbstractButton::clicked, this, &SheetWindow::Cmdprint_Click);
+    connect(&pending_, &QFutureWatcher<QString>::finished, this, [this] {
+        if (giveUp_.isActive() && pending_.isFinished()) // not a page given up on already
+            endPress(pending_.future().resultCount() > 0 ? pending_.result() : QStringLiteral("the page was cancelled"));
+    });
+    giveUp_.setSingleShot(true);
+    giveUp_.setTimerType(Qt::PreciseTimer);
+    connect(&giveUp_, &QTimer::timeout, this, [this] {
+        // Nothing of this press may print from now on (a later press is refused while its
+        // page still hangs in the printer).
+        pending_.future().cancel();
+        endPress(QStringLiteral("the printer did not answer within %1 ms").arg(printing_.limit().count()));
+    });
 }
 
 SheetPicture::SheetPicture(const QString &name, const QImage &drawing, const QString &description, QWidget *parent)
@@ -107,22 +118,32 @@ void SheetPicture::paintEvent(QPaintEvent *)
 
 void SheetWindow::Cmdprint_Click()
 {
-    if (pressPending_)
+    if (giveUp_.isActive())
         return;
-    pressPending_ = true;
-    const bool printed = printing_.print(picture_);
-    pressPending_ = false;
-    if (!printed)
-        showNoPrinterMessage();
+    setCursor(Qt::BusyCursor);
+    giveUp_.start(printing_.limit());
+    pending_.setFuture(printing_.print(picture_));
+}
+
+void SheetWindow::endPress(const QString &fault)
+{
+    giveUp_.stop();
+    unsetCursor();
+    if (fault.isEmpty())
+        return;
+    qWarning("printing failed: %s", qPrintable(fault));
+    showNoPrinterMessage();
 }
 
 void SheetWindow::showNoPrinterMessage()
 {
-    QMessageBox box(sheet_.informationIcon ? QMessageBox::Information : QMessageBox::NoIcon,
-                    QCoreApplication::translate("Windows", programName),
-                    QCoreApplication::translate("Printing", noPrinterMessage), QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("noPrinterMessage"));
-    box.exec();
+    auto *box = new QMessageBox(sheet_.informationIcon ? QMessageBox::Information : QMessageBox::NoIcon,
+                                QCoreApplication::translate("Windows", programName),
+                                QCoreApplication::translate("Printing", noPrinterMessage), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("noPrinterMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
 }
 
 } // namespace dolls

@@ -5,7 +5,9 @@
 #include "printer.h"
 #include "printservice.h"
 
+#include <QFutureWatcher>
 #include <QString>
+#include <QTimer>
 #include <vector>
 
 namespace dolls {
@@ -44,8 +46,6 @@ public:
 
     const QString &description() const { return description_; }
 
-    const QImage &drawing() const { return drawing_; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -61,20 +61,20 @@ class SheetWindow : public ProgramWindow
 public:
     SheetWindow(const SheetDefinition &sheet, PrintService &printing);
 
-    const PrintPicture &picture() const { return picture_; }
-
+private:
     // PRINT: the drawing to the printer, fitted to the page; any failure (or a printer that
     // does not answer in time) is reported in a message box and leaves nothing behind in the
-    // printer. The windows go on painting meanwhile; presses made while it prints are ignored.
+    // printer. The program goes on meanwhile, under a busy cursor; PRINT ignores presses
+    // until the press has ended, whichever way they come.
     void Cmdprint_Click();
-
-private:
+    void endPress(const QString &fault);
     void showNoPrinterMessage();
 
     const SheetDefinition &sheet_;
     PrintService &printing_;
     PrintPicture picture_;
-    bool pressPending_ = false;
+    QFutureWatcher<QString> pending_;
+    QTimer giveUp_;
 };
 
 } // namespace dolls
