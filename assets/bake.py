@@ -242,7 +242,8 @@ class Words:
     words, the x and y of each English line and the English font size (in the source's
     units), and the room any language's words may take (x0, y0, x1, y1, in the same
     units). `tspans`: the English lines are written as <tspan> elements, else the
-    placeholder is the bare word. Texts of one `group` are painted at one size."""
+    placeholder is the bare word. Texts of one `group` are painted at one size. The room
+    keeps CLEARANCE pixels from the frames (see frames()), which the bake checks."""
 
     def __init__(self, english, lines, size, room, tspans=True, group=None):
         self.english, self.lines, self.size, self.room, self.tspans = english, lines, size, room, tspans
@@ -334,7 +335,7 @@ def check_clearance(language_list=None, report=print):
     the pixels of the picture at 1x and at every density; stops the bake with the texts
     that are not."""
     faults = []
-    for language in ["en"] + list(language_list or languages()):
+    for language in ["en"] + list(languages() if language_list is None else language_list):
         for path in WORDS:
             if language != "en" and not any(painted(w.english, language) != w.english for w in WORDS[path].values()):
                 continue
@@ -839,8 +840,12 @@ def main(argv):
     if "--check-words" in argv:
         check_clearance()
         return
-    if not wanted or wanted & {row[0] for row in rows if row[3][0][0] == "painted"}:
+    painted_rows = {row[0] for row in rows if row[3][0][0] == "painted"}
+    if not wanted:
         check_clearance(report=lambda line: None)
+    elif wanted & painted_rows:  # the languages of the pictures asked for
+        check_clearance([l for l in languages() if any(n.startswith(l + "/") for n in wanted & painted_rows)],
+                        report=lambda line: None)
     os.makedirs(os.path.join(OUT, "garments"), exist_ok=True)
     for language in languages():
         os.makedirs(os.path.join(OUT, language), exist_ok=True)
