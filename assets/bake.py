@@ -12,6 +12,8 @@ fonts-gfs-neohellenic; see FACES).
     /usr/bin/python3 assets/bake.py NAME ...   bake only the named outputs (e.g. garments/jeans.gif,
                                                garments/jeans@2x.png)
     /usr/bin/python3 assets/bake.py --list     list the outputs
+    /usr/bin/python3 assets/bake.py --check-words   how far every painted word keeps from the
+                                               frames, in every language (the bake checks it too)
 
 Every output is described by one row of PICTURES below: its file name, its exact
 pixel size and the layers it is composed of, bottom first.
@@ -265,28 +267,110 @@ class Words:
     words, the x and y of each English line and the English font size (in the source's
     units), and the room any language's words may take (x0, y0, x1, y1, in the same
     units). `tspans`: the English lines are written as <tspan> elements, else the
-    placeholder is the bare word."""
+    placeholder is the bare word. Texts of one `group` are painted at one size. The room
+    keeps CLEARANCE pixels from the frames (see frames()), which the bake checks."""
 
-    def __init__(self, english, lines, size, room, tspans=True):
+    def __init__(self, english, lines, size, room, tspans=True, group=None):
         self.english, self.lines, self.size, self.room, self.tspans = english, lines, size, room, tspans
+        self.group = group
 
 
 WORDS = {
     "menu/background.svg": {
-        "boy-dolls": Words("BOY DOLLS", [(175.00, 196.50)], 37.19, (142, 167, 373, 204)),
-        "girl-dolls": Words("GIRL DOLLS", [(430.00, 199.50)], 40.05, (402, 167, 634, 206)),
+        "boy-dolls": Words("BOY DOLLS", [(175.00, 196.50)], 37.19, (142, 169, 373, 201), group="headings"),
+        "girl-dolls": Words("GIRL DOLLS", [(430.00, 199.50)], 40.05, (402, 169, 634, 201), group="headings"),
         "boys-clothes": Words("PRINT A PAGE\nOF BOYS\nCLOTHES",
-                              [(196.00, 331.50), (196.50, 350.00), (194.00, 368.50)], 15.25, (122, 317, 288, 371)),
+                              [(196.00, 331.50), (196.50, 350.00), (194.00, 368.50)], 15.25, (122, 319, 288, 369)),
         "girls-clothes": Words("PRINT A PAGE\nOF GIRLS\nCLOTHES",
-                               [(412.00, 333.50), (413.00, 352.00), (409.50, 370.50)], 15.24, (332, 317, 498, 380)),
+                               [(412.00, 333.50), (413.00, 352.00), (409.50, 370.50)], 15.24, (332, 319, 498, 380)),
         "all-dolls": Words("PRINT ALL\nTHE\nDOLLS",
-                           [(616.50, 333.50), (616.50, 351.75), (613.50, 370.00)], 15.04, (530, 317, 698, 377)),
+                           [(616.50, 333.50), (616.50, 351.75), (613.50, 370.00)], 15.04, (530, 319, 698, 375)),
         "more-clothes": Words("PRINT\nSOME MORE\nCLOTHES",
-                              [(188.50, 487.50), (189.50, 506.00), (186.50, 524.50)], 15.22, (116, 471, 280, 536)),
+                              [(188.50, 487.50), (189.50, 506.00), (186.50, 524.50)], 15.22, (116, 472, 280, 536)),
     },
-    "menu/help.svg": {"help": Words("HELP", [(36.5, 26.2)], 20, (5, 5, 67, 31), tspans=False)},
-    "menu/goodbye.svg": {"goodbye": Words("GOODBYE!", [(50, 90.4)], 15.5, (9, 75, 91, 94.5), tspans=False)},
+    "menu/help.svg": {"help": Words("HELP", [(36.5, 26.2)], 20, (7, 7, 65, 29), tspans=False)},
+    "menu/goodbye.svg": {"goodbye": Words("GOODBYE!", [(50, 90.4)], 15.5, (11, 77, 89, 91), tspans=False)},
 }
+
+
+# What the painted words keep clear of, by CLEARANCE pixels at every density: the frames
+# around them (the picture's edge, a frame drawn in it) and the frames beside them (the
+# menu's buttons, which the program lays over the background where the tables place
+# them), as rectangles (x0, y0, x1, y1) in the picture's 1x pixels.
+CLEARANCE = 3
+
+
+def frames(path):
+    """(around, beside): the frames the words of the source `path` must keep clear of."""
+    if path == "menu/background.svg":
+        beside = [(x, y, x + w, y + h) for x, y, w, h in
+                  (b["pixels"] for b in load_tables().menu_buttons.values())]
+        return [(0, 0, 800, 600)], beside
+    if path == "menu/help.svg":
+        return [(4, 4, 68, 32)], []  # inside the bevelled edges
+    if path == "menu/goodbye.svg":
+        return [(7.25, 73.25, 92.75, 94.75)], []  # inside the name plate's outline
+    raise SystemExit("%s: no frames given for its words" % path)
+
+
+def word_ink(path, language, scale):
+    """The words' ink in the picture of `path` in `language` baked at `scale`, as
+    {key: [(x, y) pixel]}, each pixel given to the text whose room holds it."""
+    from PIL import ImageChops
+    text = painted_source(path, words_for(path, language), language)
+    blank = painted_source(path, {key: "" for key in WORDS[path]}, language)
+    w, h = svg_size(text)
+    size = (round(w * scale), round(h * scale))
+    ss = max(1, SUPERSAMPLE // scale)  # as compose() renders it
+    full, empty = (reduce(render(t, size[0] * ss, size[1] * ss), size) for t in (text, blank))
+    diff = ImageChops.difference(full, empty).convert("L").point(lambda v: 255 if v > 32 else 0)
+    ink = {key: [] for key in WORDS[path]}
+    box = diff.getbbox()
+    if box:
+        px = diff.load()
+        rooms = [(key, [v * scale for v in w.room]) for key, w in WORDS[path].items()]
+        for y in range(box[1], box[3]):
+            for x in range(box[0], box[2]):
+                if px[x, y]:
+                    key = min(rooms, key=lambda r: max(r[1][0] - x, x + 1 - r[1][2], r[1][1] - y, y + 1 - r[1][3]))[0]
+                    ink[key].append((x, y))
+    return ink
+
+
+def clearances(path, language, scale):
+    """{key: the least distance, in the picture's own pixels, between the text's ink and a
+    frame} for the picture of `path` in `language` baked at `scale`."""
+    around, beside = frames(path)
+    out = {}
+    for key, pixels in word_ink(path, language, scale).items():
+        if not pixels:
+            raise SystemExit("%s (%s): the words of %s paint nothing" % (path, language, key))
+        least = float("inf")
+        for x0, y0, x1, y1 in ([v * scale for v in f] for f in around):
+            least = min(least, min(min(x - x0, x1 - x - 1, y - y0, y1 - y - 1) for x, y in pixels))
+        for x0, y0, x1, y1 in ([v * scale for v in f] for f in beside):
+            least = min(least, min(max(x0 - x - 1, x - x1, 0) ** 2 + max(y0 - y - 1, y - y1, 0) ** 2
+                                   for x, y in pixels) ** 0.5)
+        out[key] = least
+    return out
+
+
+def check_clearance(language_list=None, report=print):
+    """Every painted text of every language at least CLEARANCE pixels from every frame, in
+    the pixels of the picture at 1x and at every density; stops the bake with the texts
+    that are not."""
+    faults = []
+    for language in ["en"] + list(languages() if language_list is None else language_list):
+        for path in WORDS:
+            if language != "en" and not any(painted(w.english, language) != w.english for w in WORDS[path].values()):
+                continue
+            for scale in (1,) + DENSITIES:
+                for key, least in clearances(path, language, scale).items():
+                    report("clearance %-5s %dx %-20s %-13s %4.1f px" % (language, scale, path, key, least))
+                    if least < CLEARANCE:
+                        faults.append("%s %dx %s %s: %.1f px from a frame" % (language, scale, path, key, least))
+    if faults:
+        raise SystemExit("painted words too near a frame (at least %d px):\n  %s" % (CLEARANCE, "\n  ".join(faults)))
 
 
 # The face the words are painted in. The sources are written in Comic Neue; a language
@@ -368,7 +452,7 @@ def ink(path, subst, key, content, language):
     """Where `content` in place of {{key}} puts ink: an image of True where it does."""
     text = painted_source(path, dict(subst, **{key: ""}), language)
     w, h = svg_size(text)
-    k = 1 if w >= 400 else SUPERSAMPLE  # small pictures are measured larger
+    k = 2 if w >= 400 else SUPERSAMPLE  # pictures are measured at least twice as large
     size = (round(w * k), round(h * k))
     empty = render(text, *size)
     full = render(painted_source(path, dict(subst, **{key: content}), language), *size)
@@ -402,9 +486,10 @@ def x_scale(path, key):
     return float(m.group(1)) if m else 1.0
 
 
-def lay_out(path, key, words, language):
-    """The placeholder's text for `words`: as large as the English, smaller where the
-    words need it to fit the room, and centred where the English words are."""
+def lay_out(path, key, words, language, most=None):
+    """(font size, the placeholder's text) for `words`: as large as the English (or
+    `most`), smaller where the words need it to fit the room, and centred where the
+    English words are."""
     english_text = WORDS[path][key]
     subst = english_words(path)
     lines = words.split("\n")
@@ -428,8 +513,9 @@ def lay_out(path, key, words, language):
     centre_y = (english[0][1] + english[-1][3]) / 2
     rx0, ry0, rx1, ry1 = english_text.room
 
-    size, scale = english_text.size, 1.0
-    placed = [(x, middle + (i - (len(lines) - 1) / 2) * step, t) for i, t in enumerate(lines)]
+    size = english_text.size if most is None else min(most, english_text.size)
+    scale = size / english_text.size
+    placed = [(x, middle + (i - (len(lines) - 1) / 2) * step * scale, t) for i, t in enumerate(lines)]
     for _ in range(4):  # the size that fits, found in a step or two
         boxes = measure(size, placed)
         widest = max(b[2] - b[0] for b in boxes)
@@ -452,7 +538,7 @@ def lay_out(path, key, words, language):
     for b, (_, _, t) in zip(boxes, placed):
         if b[0] < rx0 or b[2] > rx1 or b[1] < ry0 or b[3] > ry1:
             raise SystemExit("%s: %r does not fit %s: %s" % (path, t, english_text.room, b))
-    return text_for(size, placed)
+    return size, text_for(size, placed)
 
 
 _laid_out = {}
@@ -464,10 +550,20 @@ def words_for(path, language):
         return english_words(path)
     if (path, language) not in _laid_out:
         subst = english_words(path)
+        laid = {}
         for key, text in WORDS[path].items():
             words = painted(text.english, language)
             if words != text.english:
-                subst[key] = lay_out(path, key, words, language)
+                laid[key] = lay_out(path, key, words, language)
+        # the texts of a group (the two headings) all take the size of the smallest
+        for group in {w.group for w in WORDS[path].values() if w.group}:
+            keys = [key for key, w in WORDS[path].items() if w.group == group and key in laid]
+            least = min((laid[key][0] for key in keys), default=None)
+            for key in keys:
+                if laid[key][0] > least:
+                    laid[key] = lay_out(path, key, painted(WORDS[path][key].english, language), language, least)
+        for key, (_, text) in laid.items():
+            subst[key] = text
         _laid_out[path, language] = subst
     return _laid_out[path, language]
 
@@ -766,6 +862,15 @@ def main(argv):
             print(row[0])
         return
     wanted = set(argv)
+    if "--check-words" in argv:
+        check_clearance()
+        return
+    painted_rows = {row[0] for row in rows if row[3][0][0] == "painted"}
+    if not wanted:
+        check_clearance(report=lambda line: None)
+    elif wanted & painted_rows:  # the languages of the pictures asked for
+        check_clearance([l for l in languages() if any(n.startswith(l + "/") for n in wanted & painted_rows)],
+                        report=lambda line: None)
     os.makedirs(os.path.join(OUT, "garments"), exist_ok=True)
     for language in languages():
         os.makedirs(os.path.join(OUT, language), exist_ok=True)

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Checks the pictures baked per language (assets/baked/<language>/) against their
 English originals: the same size and encoding, every pixel the same outside the room
-their words may take, and other words inside it. Also that every picture whose words
-are translated has its version, and that every painted text has a translation.
+their words may take, and other words inside it; near the frames (within the clearance the
+bake keeps, at 1x and 2x) no words at all. Also that every picture whose words are
+translated has its version, and that every painted text has a translation. The languages
+are those of translations/dolls_<language>.ts.
 
     /usr/bin/python3 tests/check_local_pictures.py
 """
@@ -90,6 +92,41 @@ def compare(language, name, word_rooms, translated_rooms):
             fail("%s still shows the English words at %s" % (what, room))
 
 
+INK = 64  # a difference from the English picture this large is ink, not the JPEG's noise
+
+
+def near_frame(x, y, around, beside, clearance):
+    """Whether the pixel (x, y) is within `clearance` pixels of a frame (or inside one of
+    the frames beside the words, which cover it)."""
+    for x0, y0, x1, y1 in around:
+        if min(x - x0, x1 - x - 1, y - y0, y1 - y - 1) < clearance:
+            return True
+    for x0, y0, x1, y1 in beside:
+        if max(x0 - x - 1, x - x1, 0) ** 2 + max(y0 - y - 1, y - y1, 0) ** 2 < clearance ** 2:
+            return True
+    return False
+
+
+def check_clearance(language, name, path):
+    """Within the clearance of every frame, at 1x and at every density, the picture shows
+    what the English one shows: none of its words come so near."""
+    around, beside = bake.frames(path)
+    for scale in (1,) + bake.DENSITIES:
+        file = bake.dense_name(name, scale)
+        english = Image.open(os.path.join(BAKED, file)).convert("RGB")
+        local = Image.open(os.path.join(BAKED, language, file)).convert("RGB")
+        changed = ImageChops.difference(local, english).convert("L").point(lambda v: 255 if v > INK else 0)
+        box = changed.getbbox()
+        if not box:
+            continue
+        px = changed.load()
+        frames = [[v * scale for v in f] for f in around], [[v * scale for v in f] for f in beside]
+        near = [(x, y) for y in range(box[1], box[3]) for x in range(box[0], box[2])
+                if px[x, y] and near_frame(x, y, *frames, bake.CLEARANCE)]
+        if near:
+            fail("%s/%s has words within %d px of a frame, at %s" % (language, file, bake.CLEARANCE, near[0]))
+
+
 def main():
     for language in bake.languages():
         for name, _, _, layers in bake.LOCAL_PICTURES:
@@ -102,6 +139,7 @@ def main():
                 fail("%s/%s is baked but says the same as the English" % (language, name))
             elif exists:
                 check(language, name, path)
+                check_clearance(language, name, path)
     for language in bake.languages():
         for name, _, _, layers in bake.local_sheets(language):
             vector = layers[0][1]

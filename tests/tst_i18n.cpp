@@ -10,9 +10,13 @@
 #include "boards/garmentaccessible.h"
 #include "support.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
@@ -64,13 +68,28 @@ QMap<QString, QString> allTexts()
     return texts;
 }
 
-// The menu's pictures with painted words; the others have no words to translate.
-const char *const picturesWithWords[] = {
-    ":/pictures/menu-background.jpg",
-    ":/pictures/button-help.jpg",
-    ":/pictures/button-goodbye.jpg",
-    ":/pictures/sheet-girls-clothes.jpg",
+// The pictures with painted words, with the words each paints; the others have no words
+// to translate.
+struct PictureWithWords {
+    const char *path;
+    QStringList words;
 };
+const PictureWithWords picturesWithWords[] = {
+    {":/pictures/menu-background.jpg",
+     {"BOY DOLLS", "GIRL DOLLS", "PRINT A PAGE\nOF BOYS\nCLOTHES", "PRINT A PAGE\nOF GIRLS\nCLOTHES",
+      "PRINT ALL\nTHE\nDOLLS", "PRINT\nSOME MORE\nCLOTHES"}},
+    {":/pictures/button-help.jpg", {"HELP"}},
+    {":/pictures/button-goodbye.jpg", {"GOODBYE!"}},
+    {":/pictures/sheet-girls-clothes.jpg", {"cut a slit"}},
+};
+
+// One row per language the program ships.
+void everyLanguage()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
 
 } // namespace
 
@@ -81,6 +100,16 @@ class I18nTest : public QObject
 private slots:
     void initTestCase() { setUpApplication(); }
     void cleanup() { useLanguage({}); }
+
+    // Every translation in the source tree is compiled in and offered, and nothing else.
+    void everyTranslationShipped()
+    {
+        QStringList files = QDir(QStringLiteral("../translations")).entryList({QStringLiteral("dolls_*.ts")}, QDir::Files, QDir::Name);
+        QVERIFY(!files.isEmpty());
+        for (QString &file : files)
+            file = file.mid(6, file.size() - 6 - 3);
+        QCOMPARE(translatedLanguages(), files);
+    }
 
     void languageFromTheUsersSettings_data()
     {
@@ -100,6 +129,11 @@ private slots:
         QTest::newRow("nothing translated") << QStringList{"ja-JP", "ko"} << "";
         QTest::newRow("C locale") << QStringList{"C"} << "";
         QTest::newRow("no settings") << QStringList{} << "";
+        // Every shipped language from its own locale's name ("nl-NL", "pt-BR").
+        for (const QString &language : translatedLanguages()) {
+            const QString name = QLocale(language).name().replace(QLatin1Char('_'), QLatin1Char('-'));
+            QTest::newRow(qPrintable(name)) << QStringList{name} << language;
+        }
     }
 
     void languageFromTheUsersSettings()
@@ -118,12 +152,7 @@ private slots:
         QCOMPARE(localPicture(":/pictures/menu-background.jpg"), QStringLiteral(":/pictures/menu-background.jpg"));
     }
 
-    void everyTextTranslatedAndFitting_data()
-    {
-        QTest::addColumn<QString>("language");
-        for (const char *language : translatedLanguages)
-            QTest::newRow(language) << QString::fromLatin1(language);
-    }
+    void everyTextTranslatedAndFitting_data() { everyLanguage(); }
 
     void everyTextTranslatedAndFitting()
     {
@@ -161,7 +190,7 @@ private slots:
     // What a screen reader says of each garment is in the language: every description of
     // every board translated, no two garments of a board sharing a name that differ in
     // English, and the board's names made from the translations.
-    void garmentNamesTranslated_data() { everyTextTranslatedAndFitting_data(); }
+    void garmentNamesTranslated_data() { everyLanguage(); }
 
     void garmentNamesTranslated()
     {
@@ -185,20 +214,21 @@ private slots:
         }
     }
 
-    void picturesInTheirLanguage_data() { everyTextTranslatedAndFitting_data(); }
+    void picturesInTheirLanguage_data() { everyLanguage(); }
 
     void picturesInTheirLanguage()
     {
         QFETCH(QString, language);
         QVERIFY(useLanguage(language));
-        for (const char *path : picturesWithWords) {
-            const QString local = localPicture(path);
-            const QString english = QString::fromLatin1(path);
+        for (const PictureWithWords &picture : picturesWithWords) {
+            const QString local = localPicture(picture.path);
+            const QString english = QString::fromLatin1(picture.path);
             QImageReader localReader(local), englishReader(english);
             // Where the words are the same, the English picture serves.
             if (local == english) {
-                QVERIFY2(QFileInfo(english).fileName() == QStringLiteral("button-help.jpg") && language == QStringLiteral("nl"),
-                         qPrintable(english + QStringLiteral(" has no picture in ") + language));
+                for (const QString &words : picture.words)
+                    QVERIFY2(QCoreApplication::translate("Pictures", qPrintable(words)) == words,
+                             qPrintable(english + QStringLiteral(" has no picture in ") + language));
                 continue;
             }
             QCOMPARE(localReader.format(), englishReader.format());
@@ -228,6 +258,32 @@ private slots:
             otherThanEnglish += local.pixel(x, 185) != english.pixel(x, 185);
         }
         QVERIFY(otherThanEnglish > 0);
+    }
+
+    // What Qt itself tells a screen reader, a button's press action say, is in the language
+    // wherever the system has Qt's translation of it, and English again after.
+    void qtsOwnStringsInTheLanguage_data() { everyLanguage(); }
+
+    void qtsOwnStringsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        StartMenu menu;
+        QAccessibleInterface *help = QAccessible::queryAccessibleInterface(menu.findChild<PictureButton *>("Image1"));
+        QVERIFY(help && help->actionInterface());
+        const QString press = QAccessibleActionInterface::pressAction();
+        const QString english = help->actionInterface()->localizedActionDescription(press);
+        QCOMPARE(english, QStringLiteral("Triggers the action"));
+
+        QVERIFY(useLanguage(language));
+        QTranslator qt;
+        if (!qt.load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QSKIP("the system has no translation of Qt in this language");
+        const QString translated = help->actionInterface()->localizedActionDescription(press);
+        QVERIFY2(!translated.isEmpty() && translated != english, qPrintable(translated));
+        QCOMPARE(translated, qt.translate("QAccessibleActionInterface", "Triggers the action"));
+
+        QVERIFY(useLanguage({}));
+        QCOMPARE(help->actionInterface()->localizedActionDescription(press), english);
     }
 };
 

@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Print a page of boys&apos; clothes</source>
-        <translation>Eine Seite Jungenkleider drucken</translation>
+        <translation>Eine Seite Anziehsachen für Jungen drucken</translation>
     </message>
     <message>
         <source>Print a page of girls&apos; clothes</source>
-        <translation>Eine Seite Mädchenkleider drucken</translation>
+        <translation>Eine Seite Anziehsachen für Mädchen drucken</translation>
     </message>
     <message>
         <source>Print all the dolls</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Print some more clothes</source>
-        <translation>Noch mehr Kleider drucken</translation>
+        <translation>Noch mehr Anziehsachen drucken</translation>
     </message>
     <message>
         <source>Help</source>
@@ -45,15 +45,15 @@
     </message>
     <message>
         <source>Puts it on the doll</source>
-        <translation>Zieht es der Puppe an</translation>
+        <translation>Der Puppe anziehen</translation>
     </message>
     <message>
         <source>Takes it off, back to the wardrobe</source>
-        <translation>Zieht es aus, zurück in den Schrank</translation>
+        <translation>Ausziehen und zurück in den Schrank legen</translation>
     </message>
     <message>
         <source>worn</source>
-        <translation>angezogen</translation>
+        <translation>an der Puppe</translation>
     </message>
     <message>
         <source>in the wardrobe</source>
@@ -72,11 +72,11 @@
     <name>Buttons</name>
     <message>
         <source>BACK TO MENU</source>
-        <translation>ZURÜCK ZUM MENÜ</translation>
+        <translation>ZUM MENÜ</translation>
     </message>
     <message>
         <source>back to menu</source>
-        <translation>zurück zum Menü</translation>
+        <translation>zum Menü</translation>
     </message>
     <message>
         <source>PRINT YOUR DOLLS</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>turquoise pyjama jacket with buttons and a breast pocket</source>
-        <translation>türkise Schlafanzugjacke mit Knöpfen und Brusttasche</translation>
+        <translation>türkisfarbene Schlafanzugjacke mit Knöpfen und Brusttasche</translation>
     </message>
     <message>
         <source>blue zip-up tracksuit top</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>turquoise pyjama trousers</source>
-        <translation>türkise Schlafanzughose</translation>
+        <translation>türkisfarbene Schlafanzughose</translation>
     </message>
     <message>
         <source>dark blue jeans</source>
@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>pair of white ankle socks with an orange stripe</source>
-        <translation>weiße Söckchen mit orangem Streifen</translation>
+        <translation>weiße Söckchen mit orangefarbenem Streifen</translation>
     </message>
     <message>
         <source>pair of orange-red knee socks</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>white short-sleeved dress with an orange collar</source>
-        <translation>weißes Kurzarmkleid mit orangem Kragen</translation>
+        <translation>weißes Kurzarmkleid mit orangefarbenem Kragen</translation>
     </message>
     <message>
         <source>bright blue short-sleeved dress with a collar</source>
@@ -402,11 +402,11 @@
     <name>Help</name>
     <message>
         <source>To dress the dolls, click on their clothes ,to undress them , double click!      You can print out your dolls on paper or thin card ,to play with away from the computer. Make sure your printer is connected and turned on! Press the print button. Once your dolls are printed, if you have printed them on ordinary paper, stick to thin card, cut out and stand on the stands.You can also print them and cover them in clear stick-on plastic.Then print the clothes onto that no-glue sticker paper and dress your dolls that way.You dont need to cut out the tabs around the edge of the clothes if you do it that way! </source>
-        <translation>Zum Anziehen klickst du auf die Kleider, zum Ausziehen klickst du doppelt! Du kannst deine Puppen auf Papier oder dünnen Karton drucken und ohne Computer mit ihnen spielen. Der Drucker muss angeschlossen und eingeschaltet sein. Dann drückst du auf den Knopf zum Drucken. Hast du die Puppen auf normales Papier gedruckt, klebst du sie auf dünnen Karton, schneidest sie aus und stellst sie auf ihre Ständer. Du kannst sie auch drucken und mit durchsichtiger Klebefolie bekleben. Dann druckst du die Kleider auf Haftpapier ohne Kleber und ziehst deine Puppen damit an. So musst du die Laschen am Rand der Kleider nicht ausschneiden!</translation>
+        <translation>Zum Anziehen klickst du auf die Anziehsachen, zum Ausziehen klickst du doppelt! Du kannst deine Puppen auf Papier oder dünnen Karton drucken und ohne Computer mit ihnen spielen. Der Drucker muss angeschlossen und eingeschaltet sein. Dann drückst du auf den Knopf zum Drucken. Hast du die Puppen auf normales Papier gedruckt, klebst du sie auf dünnen Karton, schneidest sie aus und stellst sie auf ihre Ständer. Du kannst sie auch drucken und mit durchsichtiger Klebefolie bekleben. Dann druckst du die Anziehsachen auf wieder ablösbares Stickerpapier und ziehst deine Puppen damit an. So musst du die Laschen am Rand der Sachen nicht ausschneiden!</translation>
     </message>
     <message>
         <source>There are a lot of clothes to cut out.The tabs are to wrap around the dolls shoulders ,waists and ankles. You do not need to put the clothes on card, just cut them out.  Have fun!</source>
-        <translation>Es gibt viele Kleider zum Ausschneiden. Die Laschen knickst du um die Schultern, die Taille und die Knöchel der Puppen. Du musst die Kleider nicht auf Karton kleben, schneide sie einfach aus. Viel Spaß!</translation>
+        <translation>Es gibt viele Anziehsachen zum Ausschneiden. Die Laschen knickst du um die Schultern, die Taille und die Knöchel der Puppen. Du musst die Sachen nicht auf Karton kleben, schneide sie einfach aus. Viel Spaß!</translation>
     </message>
 </context>
 <context>
@@ -423,33 +423,33 @@
         <source>PRINT A PAGE
 OF BOYS
 CLOTHES</source>
-        <translation>DRUCKE
-JUNGEN-
-KLEIDER</translation>
+        <translation>ANZIEHSACHEN
+FÜR JUNGEN
+DRUCKEN</translation>
     </message>
     <message>
         <source>PRINT A PAGE
 OF GIRLS
 CLOTHES</source>
-        <translation>DRUCKE
-MÄDCHEN-
-KLEIDER</translation>
+        <translation>ANZIEHSACHEN
+FÜR MÄDCHEN
+DRUCKEN</translation>
     </message>
     <message>
         <source>PRINT ALL
 THE
 DOLLS</source>
-        <translation>DRUCKE
-ALLE
-PUPPEN</translation>
+        <translation>ALLE
+PUPPEN
+DRUCKEN</translation>
     </message>
     <message>
         <source>PRINT
 SOME MORE
 CLOTHES</source>
-        <translation>DRUCKE
-NOCH MEHR
-KLEIDER</translation>
+        <translation>NOCH MEHR
+ANZIEHSACHEN
+DRUCKEN</translation>
     </message>
     <message>
         <source>HELP</source>
@@ -479,15 +479,15 @@ KLEIDER</translation>
     </message>
     <message>
         <source>Boys&apos; clothes with fold tabs, to print and cut out</source>
-        <translation>Jungenkleider mit Laschen, zum Drucken und Ausschneiden</translation>
+        <translation>Anziehsachen für Jungen mit Laschen, zum Drucken und Ausschneiden</translation>
     </message>
     <message>
         <source>Girls&apos; clothes with fold tabs, to print and cut out</source>
-        <translation>Mädchenkleider mit Laschen, zum Drucken und Ausschneiden</translation>
+        <translation>Anziehsachen für Mädchen mit Laschen, zum Drucken und Ausschneiden</translation>
     </message>
     <message>
         <source>More clothes for boys and girls with fold tabs, to print and cut out</source>
-        <translation>Noch mehr Kleider für Jungen und Mädchen mit Laschen, zum Drucken und Ausschneiden</translation>
+        <translation>Noch mehr Anziehsachen für Jungen und Mädchen mit Laschen, zum Drucken und Ausschneiden</translation>
     </message>
 </context>
 <context>
@@ -518,15 +518,15 @@ KLEIDER</translation>
     </message>
     <message>
         <source>boys clothes to print</source>
-        <translation>Jungenkleider zum Drucken</translation>
+        <translation>Anziehsachen für Jungen zum Drucken</translation>
     </message>
     <message>
         <source>girls clothes to print</source>
-        <translation>Mädchenkleider zum Drucken</translation>
+        <translation>Anziehsachen für Mädchen zum Drucken</translation>
     </message>
     <message>
         <source>more clothes to print</source>
-        <translation>noch mehr Kleider zum Drucken</translation>
+        <translation>noch mehr Anziehsachen zum Drucken</translation>
     </message>
     <message>
         <source>What to do with your dolls</source>

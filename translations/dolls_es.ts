@@ -21,19 +21,19 @@
     </message>
     <message>
         <source>Print a page of boys&apos; clothes</source>
-        <translation>Imprimir una hoja de ropa de niño</translation>
+        <translation>Imprime una hoja de ropa de niño</translation>
     </message>
     <message>
         <source>Print a page of girls&apos; clothes</source>
-        <translation>Imprimir una hoja de ropa de niña</translation>
+        <translation>Imprime una hoja de ropa de niña</translation>
     </message>
     <message>
         <source>Print all the dolls</source>
-        <translation>Imprimir todas las muñecas</translation>
+        <translation>Imprime todas las muñecas</translation>
     </message>
     <message>
         <source>Print some more clothes</source>
-        <translation>Imprimir más ropa</translation>
+        <translation>Imprime más ropa</translation>
     </message>
     <message>
         <source>Help</source>
@@ -45,15 +45,15 @@
     </message>
     <message>
         <source>Puts it on the doll</source>
-        <translation>Se lo pone a la muñeca</translation>
+        <translation>Poner en la muñeca</translation>
     </message>
     <message>
         <source>Takes it off, back to the wardrobe</source>
-        <translation>Se lo quita y lo guarda en el armario</translation>
+        <translation>Quitar y guardar en el armario</translation>
     </message>
     <message>
         <source>worn</source>
-        <translation>puesto</translation>
+        <translation>en la muñeca</translation>
     </message>
     <message>
         <source>in the wardrobe</source>
@@ -72,19 +72,19 @@
     <name>Buttons</name>
     <message>
         <source>BACK TO MENU</source>
-        <translation>VOLVER AL MENÚ</translation>
+        <translation>VUELVE AL MENÚ</translation>
     </message>
     <message>
         <source>back to menu</source>
-        <translation>volver al menú</translation>
+        <translation>vuelve al menú</translation>
     </message>
     <message>
         <source>PRINT YOUR DOLLS</source>
-        <translation>IMPRIME TUS MUÑECAS</translation>
+        <translation>IMPRÍMELAS</translation>
     </message>
     <message>
         <source>PRINT </source>
-        <translation>IMPRIMIR</translation>
+        <translation>IMPRIME</translation>
     </message>
 </context>
 <context>
@@ -402,7 +402,7 @@
     <name>Help</name>
     <message>
         <source>To dress the dolls, click on their clothes ,to undress them , double click!      You can print out your dolls on paper or thin card ,to play with away from the computer. Make sure your printer is connected and turned on! Press the print button. Once your dolls are printed, if you have printed them on ordinary paper, stick to thin card, cut out and stand on the stands.You can also print them and cover them in clear stick-on plastic.Then print the clothes onto that no-glue sticker paper and dress your dolls that way.You dont need to cut out the tabs around the edge of the clothes if you do it that way! </source>
-        <translation>Para vestir a las muñecas, haz clic en su ropa. Para desvestirlas, ¡haz doble clic! Puedes imprimir tus muñecas en papel o en cartulina fina para jugar lejos del ordenador. Comprueba que la impresora está conectada y encendida, y pulsa el botón de imprimir. Si las has impreso en papel normal, pégalas en cartulina fina, recórtalas y ponlas en sus soportes. También puedes imprimirlas y forrarlas con plástico adhesivo transparente. Luego imprime la ropa en papel adhesivo sin pegamento y viste así a tus muñecas. ¡Así no hace falta recortar las pestañas del borde de la ropa!</translation>
+        <translation>Para vestir a las muñecas, haz clic en su ropa. Para desvestirlas, ¡haz doble clic! Puedes imprimir tus muñecas en papel o en cartulina fina para jugar lejos del ordenador. Comprueba que la impresora está conectada y encendida, y pulsa el botón de imprimir. Si las has impreso en papel normal, pégalas en cartulina fina, recórtalas y ponlas en sus soportes. También puedes imprimirlas y forrarlas con plástico adhesivo transparente. Luego imprime la ropa en papel adhesivo reposicionable y viste así a tus muñecas. ¡Así no hace falta recortar las pestañas del borde de la ropa!</translation>
     </message>
     <message>
         <source>There are a lot of clothes to cut out.The tabs are to wrap around the dolls shoulders ,waists and ankles. You do not need to put the clothes on card, just cut them out.  Have fun!</source>
@@ -413,11 +413,11 @@
     <name>Pictures</name>
     <message>
         <source>BOY DOLLS</source>
-        <translation>MUÑECOS</translation>
+        <translation>NIÑOS</translation>
     </message>
     <message>
         <source>GIRL DOLLS</source>
-        <translation>MUÑECAS</translation>
+        <translation>NIÑAS</translation>
     </message>
     <message>
         <source>PRINT A PAGE
@@ -475,7 +475,7 @@ ROPA</translation>
     <name>Sheets</name>
     <message>
         <source>The four dolls on their stands, to print and cut out</source>
-        <translation>Las cuatro muñecas en sus peanas, para imprimir y recortar</translation>
+        <translation>Las cuatro muñecas en sus soportes, para imprimir y recortar</translation>
     </message>
     <message>
         <source>Boys&apos; clothes with fold tabs, to print and cut out</source>
@@ -498,7 +498,7 @@ ROPA</translation>
     </message>
     <message>
         <source>BROWN BOY</source>
-        <translation>NIÑO MARRÓN</translation>
+        <translation>NIÑO MORENO</translation>
     </message>
     <message>
         <source>PINK BOY</source>
@@ -506,7 +506,7 @@ ROPA</translation>
     </message>
     <message>
         <source>BROWN GIRL</source>
-        <translation>NIÑA MARRÓN</translation>
+        <translation>NIÑA MORENA</translation>
     </message>
     <message>
         <source>PINK GIRL</source>

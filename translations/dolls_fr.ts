@@ -5,35 +5,35 @@
     <name>Accessibility</name>
     <message>
         <source>Brown boy</source>
-        <translation>Garçon brun</translation>
+        <translation>Garçon à la peau brune</translation>
     </message>
     <message>
         <source>Pink boy</source>
-        <translation>Garçon rose</translation>
+        <translation>Garçon à la peau rose</translation>
     </message>
     <message>
         <source>Brown girl</source>
-        <translation>Fille brune</translation>
+        <translation>Fille à la peau brune</translation>
     </message>
     <message>
         <source>Pink girl</source>
-        <translation>Fille rose</translation>
+        <translation>Fille à la peau rose</translation>
     </message>
     <message>
         <source>Print a page of boys&apos; clothes</source>
-        <translation>Imprimer une page de vêtements de garçon</translation>
+        <translation>Imprime une page d’habits de garçon</translation>
     </message>
     <message>
         <source>Print a page of girls&apos; clothes</source>
-        <translation>Imprimer une page de vêtements de fille</translation>
+        <translation>Imprime une page d’habits de fille</translation>
     </message>
     <message>
         <source>Print all the dolls</source>
-        <translation>Imprimer toutes les poupées</translation>
+        <translation>Imprime toutes les poupées</translation>
     </message>
     <message>
         <source>Print some more clothes</source>
-        <translation>Imprimer encore des vêtements</translation>
+        <translation>Imprime encore des habits</translation>
     </message>
     <message>
         <source>Help</source>
@@ -45,19 +45,19 @@
     </message>
     <message>
         <source>Puts it on the doll</source>
-        <translation>Le met sur la poupée</translation>
+        <translation>Met l’habit sur la poupée</translation>
     </message>
     <message>
         <source>Takes it off, back to the wardrobe</source>
-        <translation>L&apos;enlève et le range dans l&apos;armoire</translation>
+        <translation>Enlève l’habit et le range dans l’armoire</translation>
     </message>
     <message>
         <source>worn</source>
-        <translation>porté</translation>
+        <translation>sur la poupée</translation>
     </message>
     <message>
         <source>in the wardrobe</source>
-        <translation>dans l&apos;armoire</translation>
+        <translation>dans l’armoire</translation>
     </message>
     <message>
         <source>Put on</source>
@@ -80,11 +80,11 @@
     </message>
     <message>
         <source>PRINT YOUR DOLLS</source>
-        <translation>IMPRIME TES POUPÉES</translation>
+        <translation>IMPRIME-LES</translation>
     </message>
     <message>
         <source>PRINT </source>
-        <translation>IMPRIMER</translation>
+        <translation>IMPRIME</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>red knee-length sports trousers</source>
-        <translation>pantalon de sport rouge jusqu&apos;aux genoux</translation>
+        <translation>pantalon de sport rouge jusqu’aux genoux</translation>
     </message>
     <message>
         <source>yellow T-shirt with red trim</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>dark riding hat with a chin strap</source>
-        <translation>casque d&apos;équitation foncé avec une jugulaire</translation>
+        <translation>casque d’équitation foncé avec une jugulaire</translation>
     </message>
     <message>
         <source>orange-red cycle helmet with a chin strap</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>beige jodhpurs</source>
-        <translation>pantalon d&apos;équitation beige</translation>
+        <translation>pantalon d’équitation beige</translation>
     </message>
     <message>
         <source>yellow polo-neck jumper</source>
@@ -475,19 +475,19 @@ HABITS</translation>
     <name>Sheets</name>
     <message>
         <source>The four dolls on their stands, to print and cut out</source>
-        <translation>Les quatre poupées sur leur socle, à imprimer et découper</translation>
+        <translation>Les quatre poupées sur leur socle, à imprimer et à découper</translation>
     </message>
     <message>
         <source>Boys&apos; clothes with fold tabs, to print and cut out</source>
-        <translation>Des vêtements de garçon avec des languettes, à imprimer et découper</translation>
+        <translation>Des habits de garçon avec des languettes, à imprimer et à découper</translation>
     </message>
     <message>
         <source>Girls&apos; clothes with fold tabs, to print and cut out</source>
-        <translation>Des vêtements de fille avec des languettes, à imprimer et découper</translation>
+        <translation>Des habits de fille avec des languettes, à imprimer et à découper</translation>
     </message>
     <message>
         <source>More clothes for boys and girls with fold tabs, to print and cut out</source>
-        <translation>Encore des vêtements de garçon et de fille avec des languettes, à imprimer et découper</translation>
+        <translation>Encore des habits de garçon et de fille avec des languettes, à imprimer et à découper</translation>
     </message>
 </context>
 <context>
@@ -498,19 +498,19 @@ HABITS</translation>
     </message>
     <message>
         <source>BROWN BOY</source>
-        <translation>GARÇON MARRON</translation>
+        <translation>GARÇON À LA PEAU BRUNE</translation>
     </message>
     <message>
         <source>PINK BOY</source>
-        <translation>GARÇON ROSE</translation>
+        <translation>GARÇON À LA PEAU ROSE</translation>
     </message>
     <message>
         <source>BROWN GIRL</source>
-        <translation>FILLE MARRON</translation>
+        <translation>FILLE À LA PEAU BRUNE</translation>
     </message>
     <message>
         <source>PINK GIRL</source>
-        <translation>FILLE ROSE</translation>
+        <translation>FILLE À LA PEAU ROSE</translation>
     </message>
     <message>
         <source>print all the dolls</source>

@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>Goodbye</source>
-        <translation>Ciao ciao</translation>
+        <translation>Ciao</translation>
     </message>
     <message>
         <source>Puts it on the doll</source>
-        <translation>Lo mette alla bambola</translation>
+        <translation>Mette addosso alla bambola</translation>
     </message>
     <message>
         <source>Takes it off, back to the wardrobe</source>
-        <translation>Lo toglie e lo rimette nell&apos;armadio</translation>
+        <translation>Toglie e rimette nell&apos;armadio</translation>
     </message>
     <message>
         <source>worn</source>
-        <translation>indossato</translation>
+        <translation>addosso</translation>
     </message>
     <message>
         <source>in the wardrobe</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>small light grey baseball</source>
-        <translation>piccola palla da baseball grigio chiaro</translation>
+        <translation>pallina da baseball grigio chiaro</translation>
     </message>
     <message>
         <source>dark brown baseball glove</source>
@@ -402,7 +402,7 @@
     <name>Help</name>
     <message>
         <source>To dress the dolls, click on their clothes ,to undress them , double click!      You can print out your dolls on paper or thin card ,to play with away from the computer. Make sure your printer is connected and turned on! Press the print button. Once your dolls are printed, if you have printed them on ordinary paper, stick to thin card, cut out and stand on the stands.You can also print them and cover them in clear stick-on plastic.Then print the clothes onto that no-glue sticker paper and dress your dolls that way.You dont need to cut out the tabs around the edge of the clothes if you do it that way! </source>
-        <translation>Per vestire le bambole, clicca sui loro vestiti. Per svestirle, fai doppio clic! Puoi stampare le tue bambole su carta o cartoncino sottile e giocarci lontano dal computer. Controlla che la stampante sia collegata e accesa, poi premi il pulsante per stampare. Se le hai stampate su carta normale, incollale su un cartoncino sottile, ritagliale e mettile sui loro supporti. Puoi anche stamparle e ricoprirle di plastica adesiva trasparente. Poi stampa i vestiti su carta adesiva senza colla e vesti così le tue bambole. In questo modo non devi ritagliare le linguette intorno ai vestiti!</translation>
+        <translation>Per vestire le bambole, clicca sui loro vestiti. Per svestirle, fai doppio clic! Puoi stampare le tue bambole su carta o cartoncino sottile e giocarci lontano dal computer. Controlla che la stampante sia collegata e accesa, poi premi il pulsante per stampare. Se le hai stampate su carta normale, incollale su un cartoncino sottile, ritagliale e mettile sui loro supporti. Puoi anche stamparle e ricoprirle di plastica adesiva trasparente. Poi stampa i vestiti su carta adesiva riposizionabile e vesti così le tue bambole. In questo modo non devi ritagliare le linguette intorno ai vestiti!</translation>
     </message>
     <message>
         <source>There are a lot of clothes to cut out.The tabs are to wrap around the dolls shoulders ,waists and ankles. You do not need to put the clothes on card, just cut them out.  Have fun!</source>
@@ -413,11 +413,11 @@
     <name>Pictures</name>
     <message>
         <source>BOY DOLLS</source>
-        <translation>BAMBOLOTTI</translation>
+        <translation>MASCHI</translation>
     </message>
     <message>
         <source>GIRL DOLLS</source>
-        <translation>BAMBOLE</translation>
+        <translation>FEMMINE</translation>
     </message>
     <message>
         <source>PRINT A PAGE
@@ -425,7 +425,7 @@ OF BOYS
 CLOTHES</source>
         <translation>STAMPA
 VESTITI DA
-MASCHIO</translation>
+BAMBINO</translation>
     </message>
     <message>
         <source>PRINT A PAGE
@@ -433,7 +433,7 @@ OF GIRLS
 CLOTHES</source>
         <translation>STAMPA
 VESTITI DA
-FEMMINA</translation>
+BAMBINA</translation>
     </message>
     <message>
         <source>PRINT ALL
@@ -498,7 +498,7 @@ VESTITI</translation>
     </message>
     <message>
         <source>BROWN BOY</source>
-        <translation>BAMBINO MARRONE</translation>
+        <translation>BAMBINO MORO</translation>
     </message>
     <message>
         <source>PINK BOY</source>
@@ -506,7 +506,7 @@ VESTITI</translation>
     </message>
     <message>
         <source>BROWN GIRL</source>
-        <translation>BAMBINA MARRONE</translation>
+        <translation>BAMBINA MORA</translation>
     </message>
     <message>
         <source>PINK GIRL</source>
@@ -518,11 +518,11 @@ VESTITI</translation>
     </message>
     <message>
         <source>boys clothes to print</source>
-        <translation>vestiti da maschio da stampare</translation>
+        <translation>vestiti da bambino da stampare</translation>
     </message>
     <message>
         <source>girls clothes to print</source>
-        <translation>vestiti da femmina da stampare</translation>
+        <translation>vestiti da bambina da stampare</translation>
     </message>
     <message>
         <source>more clothes to print</source>

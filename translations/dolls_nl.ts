@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>Goodbye</source>
-        <translation>Dag dag</translation>
+        <translation>Doei</translation>
     </message>
     <message>
         <source>Puts it on the doll</source>
-        <translation>Trekt het de pop aan</translation>
+        <translation>Aan de pop aantrekken</translation>
     </message>
     <message>
         <source>Takes it off, back to the wardrobe</source>
-        <translation>Trekt het uit, terug in de kast</translation>
+        <translation>Uittrekken en terugleggen in de kast</translation>
     </message>
     <message>
         <source>worn</source>
-        <translation>aan</translation>
+        <translation>aan de pop</translation>
     </message>
     <message>
         <source>in the wardrobe</source>
@@ -72,15 +72,15 @@
     <name>Buttons</name>
     <message>
         <source>BACK TO MENU</source>
-        <translation>TERUG NAAR MENU</translation>
+        <translation>NAAR MENU</translation>
     </message>
     <message>
         <source>back to menu</source>
-        <translation>terug naar menu</translation>
+        <translation>naar menu</translation>
     </message>
     <message>
         <source>PRINT YOUR DOLLS</source>
-        <translation>PRINT JE POPPEN</translation>
+        <translation>POPPEN PRINTEN</translation>
     </message>
     <message>
         <source>PRINT </source>
@@ -402,7 +402,7 @@
     <name>Help</name>
     <message>
         <source>To dress the dolls, click on their clothes ,to undress them , double click!      You can print out your dolls on paper or thin card ,to play with away from the computer. Make sure your printer is connected and turned on! Press the print button. Once your dolls are printed, if you have printed them on ordinary paper, stick to thin card, cut out and stand on the stands.You can also print them and cover them in clear stick-on plastic.Then print the clothes onto that no-glue sticker paper and dress your dolls that way.You dont need to cut out the tabs around the edge of the clothes if you do it that way! </source>
-        <translation>Klik op de kleren om de poppen aan te kleden. Dubbelklik om ze weer uit te kleden! Je kunt je poppen printen op papier of dun karton, om zonder computer mee te spelen. Kijk of de printer aangesloten is en aan staat, en druk op de printknop. Heb je de poppen op gewoon papier geprint? Plak ze dan op dun karton, knip ze uit en zet ze op hun standaard. Je kunt ze ook printen en beplakken met doorzichtig plakplastic. Print daarna de kleren op plakpapier zonder lijm en kleed je poppen zo aan. Dan hoef je de lipjes rond de kleren niet uit te knippen!</translation>
+        <translation>Klik op de kleren om de poppen aan te kleden. Dubbelklik om ze weer uit te kleden! Je kunt je poppen printen op papier of dun karton, om zonder computer mee te spelen. Kijk of de printer aangesloten is en aan staat, en druk op de printknop. Heb je de poppen op gewoon papier geprint? Plak ze dan op dun karton, knip ze uit en zet ze op hun standaard. Je kunt ze ook printen en beplakken met doorzichtig plakplastic. Print daarna de kleren op herplakbaar stickerpapier en kleed je poppen zo aan. Dan hoef je de lipjes rond de kleren niet uit te knippen!</translation>
     </message>
     <message>
         <source>There are a lot of clothes to cut out.The tabs are to wrap around the dolls shoulders ,waists and ankles. You do not need to put the clothes on card, just cut them out.  Have fun!</source>
@@ -423,33 +423,33 @@
         <source>PRINT A PAGE
 OF BOYS
 CLOTHES</source>
-        <translation>PRINT
-JONGENS-
-KLEREN</translation>
+        <translation>JONGENS-
+KLEREN
+PRINTEN</translation>
     </message>
     <message>
         <source>PRINT A PAGE
 OF GIRLS
 CLOTHES</source>
-        <translation>PRINT
-MEISJES-
-KLEREN</translation>
+        <translation>MEISJES-
+KLEREN
+PRINTEN</translation>
     </message>
     <message>
         <source>PRINT ALL
 THE
 DOLLS</source>
-        <translation>PRINT
-ALLE
-POPPEN</translation>
+        <translation>ALLE
+POPPEN
+PRINTEN</translation>
     </message>
     <message>
         <source>PRINT
 SOME MORE
 CLOTHES</source>
-        <translation>PRINT
-NOG MEER
-KLEREN</translation>
+        <translation>NOG MEER
+KLEREN
+PRINTEN</translation>
     </message>
     <message>
         <source>HELP</source>
@@ -475,7 +475,7 @@ KLEREN</translation>
     <name>Sheets</name>
     <message>
         <source>The four dolls on their stands, to print and cut out</source>
-        <translation>De vier poppen op hun voetjes, om te printen en uit te knippen</translation>
+        <translation>De vier poppen op hun standaard, om te printen en uit te knippen</translation>
     </message>
     <message>
         <source>Boys&apos; clothes with fold tabs, to print and cut out</source>

@@ -21,19 +21,19 @@
     </message>
     <message>
         <source>Print a page of boys&apos; clothes</source>
-        <translation>Imprimir uma página de roupas de menino</translation>
+        <translation>Imprima uma página de roupas de menino</translation>
     </message>
     <message>
         <source>Print a page of girls&apos; clothes</source>
-        <translation>Imprimir uma página de roupas de menina</translation>
+        <translation>Imprima uma página de roupas de menina</translation>
     </message>
     <message>
         <source>Print all the dolls</source>
-        <translation>Imprimir todas as bonecas</translation>
+        <translation>Imprima todas as bonecas</translation>
     </message>
     <message>
         <source>Print some more clothes</source>
-        <translation>Imprimir mais roupas</translation>
+        <translation>Imprima mais roupas</translation>
     </message>
     <message>
         <source>Help</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>worn</source>
-        <translation>vestido</translation>
+        <translation>na boneca</translation>
     </message>
     <message>
         <source>in the wardrobe</source>
@@ -72,19 +72,19 @@
     <name>Buttons</name>
     <message>
         <source>BACK TO MENU</source>
-        <translation>VOLTAR AO MENU</translation>
+        <translation>VOLTE AO MENU</translation>
     </message>
     <message>
         <source>back to menu</source>
-        <translation>voltar ao menu</translation>
+        <translation>volte ao menu</translation>
     </message>
     <message>
         <source>PRINT YOUR DOLLS</source>
-        <translation>IMPRIMA SUAS BONECAS</translation>
+        <translation>IMPRIMA AS BONECAS</translation>
     </message>
     <message>
         <source>PRINT </source>
-        <translation>IMPRIMIR</translation>
+        <translation>IMPRIMA</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>yellow polo-neck jumper</source>
-        <translation>blusa amarela de gola alta</translation>
+        <translation>suéter amarelo de gola alta</translation>
     </message>
     <message>
         <source>turquoise pyjama trousers</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>orange-red long-sleeved western shirt with a bright green yoke and cuffs</source>
-        <translation>camisa de caubói vermelho-alaranjada de manga comprida com ombros e punhos verde-vivo</translation>
+        <translation>camisa de caubói vermelho-alaranjada de manga comprida com ombros e punhos verde-vivos</translation>
     </message>
     <message>
         <source>orange short-sleeved dress with a green collar</source>
@@ -402,7 +402,7 @@
     <name>Help</name>
     <message>
         <source>To dress the dolls, click on their clothes ,to undress them , double click!      You can print out your dolls on paper or thin card ,to play with away from the computer. Make sure your printer is connected and turned on! Press the print button. Once your dolls are printed, if you have printed them on ordinary paper, stick to thin card, cut out and stand on the stands.You can also print them and cover them in clear stick-on plastic.Then print the clothes onto that no-glue sticker paper and dress your dolls that way.You dont need to cut out the tabs around the edge of the clothes if you do it that way! </source>
-        <translation>Para vestir as bonecas, clique nas roupas. Para tirar as roupas, dê um clique duplo! Você pode imprimir suas bonecas em papel ou cartolina fina para brincar longe do computador. Veja se a impressora está conectada e ligada e aperte o botão de imprimir. Se você imprimiu as bonecas em papel comum, cole-as em cartolina fina, recorte-as e coloque-as nos suportes. Você também pode imprimi-las e cobri-las com plástico adesivo transparente. Depois, imprima as roupas em papel adesivo sem cola e vista suas bonecas assim. Desse jeito, não precisa recortar as abas em volta das roupas!</translation>
+        <translation>Para vestir as bonecas, clique nas roupas. Para tirar as roupas, dê um clique duplo! Você pode imprimir suas bonecas em papel ou cartolina fina para brincar longe do computador. Veja se a impressora está conectada e ligada e aperte o botão de imprimir. Se você imprimiu as bonecas em papel comum, cole-as em cartolina fina, recorte-as e coloque-as nas bases. Você também pode imprimi-las e cobri-las com plástico adesivo transparente. Depois, imprima as roupas em papel adesivo reposicionável e vista suas bonecas assim. Desse jeito, não precisa recortar as abas em volta das roupas!</translation>
     </message>
     <message>
         <source>There are a lot of clothes to cut out.The tabs are to wrap around the dolls shoulders ,waists and ankles. You do not need to put the clothes on card, just cut them out.  Have fun!</source>
@@ -413,11 +413,11 @@
     <name>Pictures</name>
     <message>
         <source>BOY DOLLS</source>
-        <translation>BONECOS</translation>
+        <translation>MENINOS</translation>
     </message>
     <message>
         <source>GIRL DOLLS</source>
-        <translation>BONECAS</translation>
+        <translation>MENINAS</translation>
     </message>
     <message>
         <source>PRINT A PAGE
@@ -498,7 +498,7 @@ ROUPAS</translation>
     </message>
     <message>
         <source>BROWN BOY</source>
-        <translation>MENINO MARROM</translation>
+        <translation>MENINO MORENO</translation>
     </message>
     <message>
         <source>PINK BOY</source>
@@ -506,7 +506,7 @@ ROUPAS</translation>
     </message>
     <message>
         <source>BROWN GIRL</source>
-        <translation>MENINA MARROM</translation>
+        <translation>MENINA MORENA</translation>
     </message>
     <message>
         <source>PINK GIRL</source>

@@ -1,7 +1,10 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -24,6 +27,7 @@ constexpr const char *pictureWords[] = {
 struct Installed {
     QString language;
     std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<QTranslator> qtTranslator; // Qt's own strings, from qt6-translations-l10n
 };
 
 Installed &installed()
@@ -34,14 +38,22 @@ Installed &installed()
 
 bool isTranslated(const QString &language)
 {
-    for (const char *code : translatedLanguages) {
-        if (language == QLatin1String(code))
-            return true;
-    }
-    return false;
+    return translatedLanguages().contains(language);
 }
 
 } // namespace
+
+QStringList translatedLanguages()
+{
+    static const QStringList languages = [] {
+        QStringList found;
+        const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("dolls_*.qm")}, QDir::Files, QDir::Name);
+        for (const QString &file : files)
+            found << file.mid(6, file.size() - 6 - 3); // "dolls_pt_BR.qm": "pt_BR"
+        return found;
+    }();
+    return languages;
+}
 
 QString translationFor(const QStringList &uiLanguages)
 {
@@ -62,9 +74,9 @@ QString translationFor(const QStringList &uiLanguages)
             return withCountry;
         if (isTranslated(base))
             return base;
-        for (const char *code : translatedLanguages) {
-            if (QString::fromLatin1(code).section(QLatin1Char('_'), 0, 0) == base)
-                return QString::fromLatin1(code);
+        for (const QString &code : translatedLanguages()) {
+            if (code.section(QLatin1Char('_'), 0, 0) == base)
+                return code;
         }
     }
     return {};
@@ -73,11 +85,13 @@ QString translationFor(const QStringList &uiLanguages)
 bool useLanguage(const QString &language)
 {
     Installed &current = installed();
-    if (current.translator) {
-        QCoreApplication::removeTranslator(current.translator.get());
-        current.translator.reset();
-        current.language.clear();
+    for (std::unique_ptr<QTranslator> *slot : {&current.translator, &current.qtTranslator}) {
+        if (*slot) {
+            QCoreApplication::removeTranslator(slot->get());
+            slot->reset();
+        }
     }
+    current.language.clear();
     if (language.isEmpty() || !isTranslated(language))
         return language.isEmpty();
     auto translator = std::make_unique<QTranslator>();
@@ -86,6 +100,15 @@ bool useLanguage(const QString &language)
     QCoreApplication::installTranslator(translator.get());
     current.translator = std::move(translator);
     current.language = language;
+
+    // Qt's own strings, where the system has them in this language ("qt_pt_BR.qm"); a
+    // missing catalogue leaves them in English and is no fault.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        current.qtTranslator = std::move(qt);
+    }
     return true;
 }
 

@@ -6,9 +6,9 @@
 
 namespace dolls {
 
-// The languages the program is translated into, as their translation files name them.
-inline constexpr const char *translatedLanguages[] = {"cs", "da", "de", "el", "es", "fi", "fr", "it", "nb",
-                                                      "nl", "pl", "pt_BR", "ru", "sv", "tr", "uk"};
+// The languages the program is translated into, as their translation files name them
+// ("fr", "pt_BR"): one for every translations/dolls_<language>.ts compiled in, in order.
+QStringList translatedLanguages();
 
 // Which translation serves a user who reads the given languages, in order of preference
 // (as QLocale::uiLanguages() lists them, "fr-FR" or "fr_FR"): the first one translated,
@@ -16,9 +16,11 @@ inline constexpr const char *translatedLanguages[] = {"cs", "da", "de", "el", "e
 // nothing translated comes first.
 QString translationFor(const QStringList &uiLanguages);
 
-// Makes `language` (one of translatedLanguages, or empty for English) the language of
-// every window built from now on: loads its one translation from the resources in
-// place of the previous one. Returns false, and keeps English, where it has none.
+// Makes `language` (one of translatedLanguages(), or empty for English) the language of
+// every window built from now on: loads its translation from the resources in place of
+// the previous one, and Qt's own translation of the strings Qt provides (the names of
+// standard actions that screen readers speak, say) where the system has one. Returns
+// false, and keeps English, where the program has no translation.
 bool useLanguage(const QString &language);
 
 // The language in use; empty for English.
