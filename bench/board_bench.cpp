@@ -21,7 +21,7 @@ namespace {
 int itemIndex(const Wardrobe &wardrobe, const char *name)
 {
     for (int i = 0; i < wardrobe.count(); ++i) {
-        if (qstrcmp(wardrobe.garment(i).name, name) == 0)
+        if (wardrobe.garment(i).name == QLatin1String(name))
             return i;
     }
     std::abort();
@@ -65,15 +65,15 @@ void BM_ClickToRepaint(benchmark::State &state, const BoardDefinition &(*definit
     const Wardrobe &wardrobe = board.wardrobe();
     const int index = itemIndex(wardrobe, item);
     for (auto _ : state) {
-        const QPoint wardrobePoint = wardrobe.pixelRect(index).center();
+        const QPoint wardrobePoint = wardrobe.rect(index).center();
         QElapsedTimer timer;
         timer.start();
         QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {}, wardrobePoint);
         finishRepaint(&board);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        if (wardrobe.rect(index) != wardrobe.toTwips(wardrobe.garment(index).putOn))
+        if (wardrobe.rect(index) != wardrobe.garment(index).putOn)
             state.SkipWithError("the click did not put the garment on");
-        QTest::mouseDClick(board.windowHandle(), Qt::LeftButton, {}, wardrobe.pixelRect(index).center());
+        QTest::mouseDClick(board.windowHandle(), Qt::LeftButton, {}, wardrobe.rect(index).center());
         finishRepaint(&board);
     }
 }

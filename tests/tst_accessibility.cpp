@@ -79,7 +79,7 @@ private slots:
     {
         QTest::addColumn<WindowId>("window");
         for (WindowId id : allWindows)
-            QTest::newRow(windowDefinition(id).name) << id;
+            QTest::newRow(windowName(id)) << id;
     }
 
     // The window is read by its caption; every object in it has a name, and no two alike.
@@ -90,7 +90,7 @@ private slots:
         QWidget *widget = registry->window(window);
         QAccessibleInterface *root = accessible(widget);
         QVERIFY(root);
-        QCOMPARE(root->text(QAccessible::Name), QString::fromLatin1(windowDefinition(window).caption));
+        QCOMPARE(root->text(QAccessible::Name), QString::fromUtf8(windowDefinition(window).caption));
 
         QList<QAccessibleInterface *> all;
         collect(root, all);
@@ -241,7 +241,7 @@ private slots:
         QAccessibleInterface *shirt = childNamed(window, QStringLiteral("red T-shirt"));
         QVERIFY(shirt);
         const QPoint origin = board->mapToGlobal(QPoint(0, 0));
-        // Start 1890, 1260, 885, 1065 twips; put on at 5040, 2340, 1605, 1965.
+        // Its start rectangle, then its place on the doll.
         QCOMPARE(shirt->rect(), QRect(origin + QPoint(126, 84), QSize(59, 71)));
         shirt->actionInterface()->doAction(QStringLiteral("Put on"));
         QCOMPARE(shirt->rect(), QRect(origin + QPoint(336, 156), QSize(107, 131)));

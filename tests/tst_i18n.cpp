@@ -166,7 +166,7 @@ private slots:
         QVERIFY(useLanguage(language));
         for (WindowId id : boardWindows) {
             const BoardDefinition &board = boardDefinition(id);
-            const QStringList names = garmentNames(Wardrobe(board.items, board.units));
+            const QStringList names = garmentNames(Wardrobe(board.items));
             QSet<QString> english, translated;
             for (size_t i = 0; i < board.items.size(); ++i) {
                 const char *description = board.items[i].description;

@@ -93,7 +93,7 @@ private slots:
         registry.show(WindowId::Frmstart);
         ProgramWindow *menu = registry.window(WindowId::Frmstart);
         QSignalSpy built(&registry, &WindowRegistry::windowBuilt);
-        const QString targetName = QString::fromLatin1(windowDefinition(r.target).name);
+        const QString targetName = windowDefinition(r.target).name;
 
         {
             ShowHideRecorder recorder;

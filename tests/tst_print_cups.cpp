@@ -298,7 +298,7 @@ private slots:
 
             // Sharp outlines: read back at 300 dpi, the outlines of the sheet's white pieces
             // go from ink to paper within 2 device pixels.
-            const QList<int> widths = edgeWidths(pdf, QString::fromLatin1(sheetDefinition(sheet).picture.vector), expected, scale);
+            const QList<int> widths = edgeWidths(pdf, sheetDefinition(sheet).picture.vector, expected, scale);
             QVERIFY2(widths.size() >= 8, qPrintable(QString::number(widths.size())));
             const int widest = *std::max_element(widths.begin(), widths.end());
             qInfo("%s: %lld bytes, %lld edges measured, ink to paper in at most %d device pixels",

@@ -15,8 +15,8 @@ namespace dolls {
 
 QFont FontSpec::toFont() const
 {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(qRound(points * 20.0 / twipsPerPixel));
+    QFont font(family);
+    font.setPixelSize(pixels);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);
@@ -102,11 +102,11 @@ void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> butto
     QPushButton *previous = nullptr;
     for (const auto *row : byTab) {
         auto *button = new QPushButton(window);
-        button->setObjectName(QString::fromLatin1(row->name));
-        button->setGeometry(row->rect.toPixels());
+        button->setObjectName(row->name);
+        button->setGeometry(row->rect);
         button->setFont(row->font.toFont());
-        fitCaption(button, QCoreApplication::translate("Buttons", row->caption));
-        button->setStyleSheet(buttonStyle(QColor::fromRgb(row->background)));
+        fitCaption(button, QCoreApplication::translate("Buttons", row->caption.constData()));
+        button->setStyleSheet(buttonStyle(row->background));
         button->setAutoDefault(true);
         button->setFocusPolicy(Qt::StrongFocus);
         button->raise(); // command buttons lie above every picture

@@ -16,13 +16,9 @@ public:
     // Writes the two texts into the labels.
     void formLoad() override;
 
-    // How often the texts were loaded: the tests check that a second visit loads none.
-    int loadCount() const { return loadCount_; }
-
 private:
     QLabel *Lblhelpdoll;
     QLabel *Lblhelpdoll2;
-    int loadCount_ = 0;
 };
 
 } // namespace dolls

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "windowdefs.h"
+#include "content.h"
 
 #include <QImage>
 #include <QRegion>

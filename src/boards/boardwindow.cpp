@@ -112,10 +112,9 @@ void decodeGarments(std::span<const GarmentSpec> items)
 
 } // namespace
 
-QImage garmentPicture(const char *picture)
+QImage garmentPicture(const QByteArray &key)
 {
     QHash<QByteArray, QImage> &decoded = decodedPictures();
-    const QByteArray key(picture);
     auto found = decoded.constFind(key);
     if (found == decoded.constEnd())
         found = decoded.insert(key, decodeGarment(key));
@@ -123,7 +122,7 @@ QImage garmentPicture(const char *picture)
 }
 
 BoardWindow::BoardWindow(const BoardDefinition &board)
-    : ProgramWindow(windowDefinition(board.window)), wardrobe_(board.items, board.units)
+    : ProgramWindow(windowDefinition(board.window)), wardrobe_(board.items)
 {
     decodeGarments(board.items);
     pictures_.reserve(board.items.size());
@@ -131,8 +130,8 @@ BoardWindow::BoardWindow(const BoardDefinition &board)
         pictures_.push_back(garmentPicture(item.picture));
     for (const EmptyPictureSpec &empty : board.emptyPictures) {
         auto *control = new QWidget(this);
-        control->setObjectName(QString::fromLatin1(empty.name));
-        control->setGeometry(empty.rect.toPixels());
+        control->setObjectName(empty.name);
+        control->setGeometry(empty.rect);
         control->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     addCommandButtons(this, {&board.back, 1});
@@ -143,7 +142,7 @@ void BoardWindow::paintContent(QPainter &painter, const QRegion &exposed)
 {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int item = wardrobe_.count() - 1; item >= 0; --item) { // layer 1 up
-        const QRect r = wardrobe_.pixelRect(item);
+        const QRect r = wardrobe_.rect(item);
         if (exposed.intersects(r))
             painter.drawImage(r, pictures_[item]);
     }
@@ -151,12 +150,12 @@ void BoardWindow::paintContent(QPainter &painter, const QRegion &exposed)
 
 void BoardWindow::scheduleRepaint(const QRect &before, int item)
 {
-    update(QRegion(before) + wardrobe_.pixelRect(item));
+    update(QRegion(before) + wardrobe_.rect(item));
 }
 
 void BoardWindow::apply(int item, bool (Wardrobe::*event)(int))
 {
-    const QRect before = wardrobe_.pixelRect(item);
+    const QRect before = wardrobe_.rect(item);
     if ((wardrobe_.*event)(item)) {
         scheduleRepaint(before, item);
         garmentMoved(this, item);
@@ -196,12 +195,6 @@ void BoardWindow::mouseDoubleClickEvent(QMouseEvent *event)
     if (item < 0)
         return;
     garmentDblClick(item);
-}
-
-const BoardDefinition &boardDefinition(WindowId id)
-{
-    static const BoardDefinition boards[] = {brownBoyBoard(), pinkBoyBoard(), brownGirlBoard(), pinkGirlBoard()};
-    return rowOf(boards, id);
 }
 
 } // namespace dolls

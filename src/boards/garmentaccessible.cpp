@@ -15,7 +15,7 @@ QStringList garmentNames(const Wardrobe &wardrobe)
     QHash<QString, int> uses;
     QStringList names;
     for (int i = 0; i < wardrobe.count(); ++i) {
-        names << QCoreApplication::translate("Garments", wardrobe.garment(i).description);
+        names << QCoreApplication::translate("Garments", wardrobe.garment(i).description.constData());
         ++uses[names.last()];
     }
     QHash<QString, int> seen;
@@ -70,7 +70,7 @@ public:
     {
         if (!board_)
             return {};
-        const QRect r = board_->wardrobe().pixelRect(item_);
+        const QRect r = board_->wardrobe().rect(item_);
         return QRect(board_->mapToGlobal(r.topLeft()), r.size());
     }
 

@@ -10,26 +10,6 @@
 
 namespace dolls {
 
-// The drawing of a sheet, shown stretched in a picture control.
-struct SheetPictureSpec {
-    const char *name;
-    TwipRect rect;
-    const char *picture; // resource path
-    const char *vector;  // resource path of the same drawing as vectors, for the printer
-    const char *description; // what the drawing shows, for assistive tools
-};
-
-// What makes one printable sheet window.
-struct SheetDefinition {
-    WindowId window;
-    SheetPictureSpec picture;
-    std::vector<CommandButtonSpec> buttons;
-    bool informationIcon; // on the "no printer" message
-};
-
-// The sheet of a sheet window.
-const SheetDefinition &sheetDefinition(WindowId id);
-
 // What a sheet says when printing fails, exactly.
 extern const char *const noPrinterMessage;
 
