@@ -33,14 +33,14 @@ void finishRepaint(QWidget *window)
     QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
 }
 
-void BM_OpenBoardFirstTime(benchmark::State &state, const BoardDefinition &(*definition)())
+void BM_OpenBoardFirstTime(benchmark::State &state, WindowId definition)
 {
     for (auto _ : state) {
         forgetGarmentPictures();
         QPixmapCache::clear(); // in case anything kept what it loaded from files: start cold
         QElapsedTimer timer;
         timer.start();
-        auto board = std::make_unique<BoardWindow>(definition());
+        auto board = std::make_unique<BoardWindow>(boardDefinition(definition));
         board->setGeometry(0, 0, 800, 600);
         board->show();
         board->repaint();
@@ -49,16 +49,16 @@ void BM_OpenBoardFirstTime(benchmark::State &state, const BoardDefinition &(*def
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_boy, brownBoyBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_boy, pinkBoyBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_girl, brownGirlBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_girl, pinkGirlBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_boy, WindowId::Frmbboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_boy, WindowId::Frmpinkboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_girl, WindowId::Frmbgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_girl, WindowId::Frmpgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // A click that puts a garment on, through to the repainted board; each round also takes
 // it off again (not timed), so every timed click moves it.
-void BM_ClickToRepaint(benchmark::State &state, const BoardDefinition &(*definition)(), const char *item)
+void BM_ClickToRepaint(benchmark::State &state, WindowId definition, const char *item)
 {
-    BoardWindow board(definition());
+    BoardWindow board(boardDefinition(definition));
     board.setGeometry(0, 0, 800, 600);
     board.show();
     board.repaint();
@@ -77,11 +77,11 @@ void BM_ClickToRepaint(benchmark::State &state, const BoardDefinition &(*definit
         finishRepaint(&board);
     }
 }
-BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_boy_jacket, brownBoyBoard, "Imbkjk")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_boy_socks, brownBoyBoard, "Imblsok")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ClickToRepaint, pink_boy_robe, pinkBoyBoard, "Imgrobe")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_girl_robe, brownGirlBoard, "robe")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ClickToRepaint, pink_girl_bat, pinkGirlBoard, "bbbat")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_boy_jacket, WindowId::Frmbboy, "Imbkjk")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_boy_socks, WindowId::Frmbboy, "Imblsok")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, pink_boy_robe, WindowId::Frmpinkboy, "Imgrobe")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_girl_robe, WindowId::Frmbgirl, "robe")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, pink_girl_bat, WindowId::Frmpgirl, "bbbat")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,14 +1,28 @@
 #include "program.h"
 
+#include "app/accessibility.h"
 #include "app/helpwindow.h"
 #include "app/startmenu.h"
 #include "boards/boardwindow.h"
+#include "boards/garmentaccessible.h"
 #include "printing/sheetwindow.h"
 
 namespace dolls {
 
+void installAccessibleFactories()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureButtonAccessibleFactory);
+        QAccessible::installFactory(boardAccessibleFactory);
+        QAccessible::installFactory(sheetPictureAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &printing)
 {
+    installAccessibleFactories();
     switch (id) {
     case WindowId::Frmstart:
         return std::make_unique<StartMenu>();

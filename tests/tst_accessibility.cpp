@@ -259,12 +259,12 @@ private slots:
     // Two garments with one description are still told apart, in table order.
     void sharedDescriptionsAreNumbered()
     {
-        static constexpr GarmentSpec table[] = {
-            {"a", "red-tshirt", {1, 1}, {0, 0, 15, 15}, {30, 0, 15, 15}, {0, 0, 15, 15}, "red T-shirt"},
-            {"b", "blue-jumper", {1, 1}, {0, 30, 15, 15}, {30, 30, 15, 15}, {0, 30, 15, 15}, "blue jumper"},
-            {"c", "red-tshirt", {1, 1}, {0, 60, 15, 15}, {30, 60, 15, 15}, {0, 60, 15, 15}, "red T-shirt"},
+        const std::vector<GarmentSpec> table = {
+            {"a", "red-tshirt", {1, 1}, {0, 0, 1, 1}, {2, 0, 1, 1}, {0, 0, 1, 1}, "red T-shirt"},
+            {"b", "blue-jumper", {1, 1}, {0, 2, 1, 1}, {2, 2, 1, 1}, {0, 2, 1, 1}, "blue jumper"},
+            {"c", "red-tshirt", {1, 1}, {0, 4, 1, 1}, {2, 4, 1, 1}, {0, 4, 1, 1}, "red T-shirt"},
         };
-        const Wardrobe wardrobe(table, {});
+        const Wardrobe wardrobe(table);
         QCOMPARE(garmentNames(wardrobe), (QStringList{"red T-shirt (1)", "blue jumper", "red T-shirt (2)"}));
     }
 

@@ -5,7 +5,7 @@
 #include "printing/sheetwindow.h"
 #include "app/controls.h"
 #include "app/startmenu.h"
-#include "app/windowdefs.h"
+#include "app/content.h"
 
 #include <QDir>
 #include <QDirIterator>

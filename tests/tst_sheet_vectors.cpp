@@ -2,7 +2,7 @@
 // pictures the windows show.
 
 #include "printing/sheetwindow.h"
-#include "app/windowdefs.h"
+#include "app/content.h"
 #include "support.h"
 
 #include <QImage>

@@ -86,12 +86,7 @@ void fitCaption(QPushButton *button, const QString &caption)
 
 } // namespace
 
-QString caption(const QAbstractButton *button)
-{
-    return button->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
-
-void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> buttons)
+std::vector<QPushButton *> addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> buttons)
 {
     std::vector<const CommandButtonSpec *> byTab;
     for (const auto &row : buttons)
@@ -99,6 +94,7 @@ void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> butto
     std::sort(byTab.begin(), byTab.end(),
               [](const auto *a, const auto *b) { return a->tabIndex < b->tabIndex; });
 
+    std::vector<QPushButton *> made(buttons.size());
     QPushButton *previous = nullptr;
     for (const auto *row : byTab) {
         auto *button = new QPushButton(window);
@@ -115,7 +111,9 @@ void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> butto
         else
             button->setFocus();
         previous = button;
+        made[row - buttons.data()] = button;
     }
+    return made;
 }
 
 qreal pictureRatio()

@@ -8,15 +8,16 @@
 #include <QFont>
 #include <QPixmap>
 #include <span>
+#include <vector>
+
+class QPushButton;
 
 namespace dolls {
 
-// A button's caption as its window defines it (the text shown may be wrapped to fit).
-QString caption(const QAbstractButton *button);
-
 // Builds the command buttons of a window, in tab order, and gives the first one the
 // focus for when the window is first shown. Enter and Space both press a focused button.
-void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> buttons);
+// Returns them in the order of `buttons`.
+std::vector<QPushButton *> addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> buttons);
 
 // The pictures are drawn from pixels made for the screen: on a screen above 1x they come
 // from their 2x files, baked beside the 1x ones ("menu-background@2x.jpg"). The ratio the

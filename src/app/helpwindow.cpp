@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 
 namespace dolls {
 
@@ -49,7 +50,7 @@ HelpWindow::HelpWindow()
       Lblhelpdoll(makeLabel(helpDefinition().labels.at(0), this)),
       Lblhelpdoll2(makeLabel(helpDefinition().labels.at(1), this))
 {
-    addCommandButtons(this, helpDefinition().buttons);
+    back_ = addCommandButtons(this, helpDefinition().buttons).front();
 }
 
 void HelpWindow::formLoad()

@@ -16,9 +16,12 @@ public:
     // Writes the two texts into the labels.
     void formLoad() override;
 
+    QAbstractButton *backButton() const override { return back_; }
+
 private:
     QLabel *Lblhelpdoll;
     QLabel *Lblhelpdoll2;
+    QAbstractButton *back_ = nullptr;
 };
 
 } // namespace dolls

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QThread>
 #include <algorithm>
 #include <future>
@@ -134,7 +135,7 @@ BoardWindow::BoardWindow(const BoardDefinition &board)
         control->setGeometry(empty.rect);
         control->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    addCommandButtons(this, {&board.back, 1});
+    back_ = addCommandButtons(this, {&board.back, 1}).front();
     attachGarmentAccessibility(this);
 }
 

@@ -34,6 +34,8 @@ public:
     void garmentClick(int item);
     void garmentDblClick(int item);
 
+    QAbstractButton *backButton() const override { return back_; }
+
 protected:
     void paintContent(QPainter &painter, const QRegion &exposed) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -47,6 +49,7 @@ private:
 
     Wardrobe wardrobe_;
     std::vector<QImage> pictures_;
+    QAbstractButton *back_ = nullptr;
     int pressed_ = -1; // the item under the first press of a click, if any
 };
 

@@ -8,23 +8,20 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace dolls {
 
 const char *const noPrinterMessage =
     QT_TRANSLATE_NOOP("Printing", "No printer present make sure printer is online and try again");
 
-namespace {
-
-QAccessibleInterface *sheetPictureFactory(const QString &key, QObject *object)
+QAccessibleInterface *sheetPictureAccessibleFactory(const QString &key, QObject *object)
 {
     if (key != QLatin1String(SheetPicture::staticMetaObject.className()))
         return nullptr;
     auto *picture = static_cast<SheetPicture *>(object);
     return new PictureAccessible(picture, picture->description());
 }
-
-} // namespace
 
 SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     : ProgramWindow(windowDefinition(sheet.window)), sheet_(sheet), printing_(printing)
@@ -44,12 +41,15 @@ SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     auto *control = new SheetPicture(sheet.picture.name, shown,
                                      QCoreApplication::translate("Sheets", sheet.picture.description.constData()), this);
     control->setGeometry(sheet.picture.rect);
-    installAccessibility(sheetPictureFactory);
     dropEarlyAccessible(control, [](const QAccessibleInterface *iface) {
         return dynamic_cast<const PictureAccessible *>(iface) != nullptr;
     });
 
-    addCommandButtons(this, sheet.buttons);
+    const std::vector<QPushButton *> buttons = addCommandButtons(this, sheet.buttons);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (sheet.buttons[i].name == QLatin1String("Cmdback"))
+            back_ = buttons[i];
+    }
     auto *print = findChild<QAbstractButton *>(QStringLiteral("Cmdprint"));
     connect(print, &QAbstractButton::clicked, this, &SheetWindow::Cmdprint_Click);
 }

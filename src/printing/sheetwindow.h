@@ -5,10 +5,14 @@
 #include "printer.h"
 #include "printservice.h"
 
+#include <QAccessible>
 #include <QString>
 #include <vector>
 
 namespace dolls {
+
+// Makes a sheet picture's accessible object (see installAccessibleFactories()).
+QAccessibleInterface *sheetPictureAccessibleFactory(const QString &key, QObject *object);
 
 // What a sheet says when printing fails, exactly.
 extern const char *const noPrinterMessage;
@@ -48,6 +52,8 @@ public:
     // printer. The windows go on painting meanwhile; presses made while it prints are ignored.
     void Cmdprint_Click();
 
+    QAbstractButton *backButton() const override { return back_; }
+
 private:
     void showNoPrinterMessage();
 
@@ -55,6 +61,7 @@ private:
     PrintService &printing_;
     PrintPicture picture_;
     bool pressPending_ = false;
+    QAbstractButton *back_ = nullptr;
 };
 
 } // namespace dolls
