@@ -116,17 +116,23 @@ def dolls_sheet():
 
 
 def load_tables(board=None):
-    """The committed tables (assets/tables.json), or with `board` (its short name) that
-    board's table; a fault in them stops the script with its message."""
+    """The program's data (assets/dolls.json), or with `board` (its short name) that
+    board's rows; a fault in them stops the script with its message."""
     try:
         return tables.load() if board is None else tables.load().board(board)
     except tables.TableError as error:
         raise SystemExit(str(error))
 
 
+def menu_button(name, layers):
+    """A menu button's picture at its own size as the menu's rows give it: `layers(w, h)`."""
+    size = load_tables().menu_size(name)
+    return (name, "jpeg", size, layers(*size))
+
+
 def with_vectors(rows):
     """The rows with each sheet's drawing written where the sheet table says the printer
-    reads it (assets/tables.json): "sheet-dolls.jpg" -> "sheets/dolls.svg"."""
+    reads it (assets/dolls.json): "sheet-dolls.jpg" -> "sheets/dolls.svg"."""
     shown = {s["picture"]["picture"]: s["picture"]["vector"] for s in load_tables().sheets.values()}
     out = []
     for name, kind, size, layers in rows:
@@ -158,25 +164,21 @@ MORE_HEAP = [("camouflage-trousers", 8, 46), ("grey-trousers", 34, 50), ("light-
 PICTURES = [
     # start menu
     ("menu-background.jpg", "jpeg", (800, 600), [menu_svg("menu/background.svg", "en")]),
-    ("button-brown-boy.jpg", "jpeg", (64, 118),
-     [tile("#FBF3B0", 64, 118), doll("brown-boy", (6, 5, 52, 108))]),
-    ("button-pink-boy.jpg", "jpeg", (58, 115),
-     [tile("#C9F0C0", 58, 115), doll("pink-boy", (5, 5, 48, 105))]),
-    ("button-brown-girl.jpg", "jpeg", (51, 111),
-     [tile("#F9CFE0", 51, 111), doll("brown-girl", (4, 5, 43, 101))]),
-    ("button-pink-girl.jpg", "jpeg", (55, 110),
-     [tile("#DDD3F5", 55, 110), doll("pink-girl", (5, 5, 45, 100))]),
-    ("button-boys-clothes.jpg", "jpeg", (183, 148), heap("menu/boys-clothes.svg", BOYS_HEAP, 0.36)),
-    ("button-girls-clothes.jpg", "jpeg", (200, 145), heap("menu/girls-clothes.svg", GIRLS_HEAP, 0.4)),
-    ("button-all-dolls.jpg", "jpeg", (211, 148),
-     [svg("menu/all-dolls.svg"),
-      doll("pink-girl", (8, 20, 51, 119)),
-      doll("brown-girl", (56, 21, 53, 117)),
-      doll("brown-boy", (103, 20, 50, 118)),
-      doll("pink-boy", (152, 20, 50, 118))]),
-    ("button-more-clothes.jpg", "jpeg", (163, 114), heap("menu/more-clothes.svg", MORE_HEAP, 0.3)),
-    ("button-help.jpg", "jpeg", (72, 36), [menu_svg("menu/help.svg", "en")]),
-    ("button-goodbye.jpg", "jpeg", (100, 102), [menu_svg("menu/goodbye.svg", "en")]),
+    menu_button("button-brown-boy.jpg", lambda w, h: [tile("#FBF3B0", w, h), doll("brown-boy", (6, 5, 52, 108))]),
+    menu_button("button-pink-boy.jpg", lambda w, h: [tile("#C9F0C0", w, h), doll("pink-boy", (5, 5, 48, 105))]),
+    menu_button("button-brown-girl.jpg", lambda w, h: [tile("#F9CFE0", w, h), doll("brown-girl", (4, 5, 43, 101))]),
+    menu_button("button-pink-girl.jpg", lambda w, h: [tile("#DDD3F5", w, h), doll("pink-girl", (5, 5, 45, 100))]),
+    menu_button("button-boys-clothes.jpg", lambda w, h: heap("menu/boys-clothes.svg", BOYS_HEAP, 0.36)),
+    menu_button("button-girls-clothes.jpg", lambda w, h: heap("menu/girls-clothes.svg", GIRLS_HEAP, 0.4)),
+    menu_button("button-all-dolls.jpg", lambda w, h:
+                [svg("menu/all-dolls.svg"),
+                 doll("pink-girl", (8, 20, 51, 119)),
+                 doll("brown-girl", (56, 21, 53, 117)),
+                 doll("brown-boy", (103, 20, 50, 118)),
+                 doll("pink-boy", (152, 20, 50, 118))]),
+    menu_button("button-more-clothes.jpg", lambda w, h: heap("menu/more-clothes.svg", MORE_HEAP, 0.3)),
+    menu_button("button-help.jpg", lambda w, h: [menu_svg("menu/help.svg", "en")]),
+    menu_button("button-goodbye.jpg", lambda w, h: [menu_svg("menu/goodbye.svg", "en")]),
     # the shared window icon, and its copies for the desktop menu
     ("icon.ico", "ico", (32, 32), [svg("icon/icon.svg")]),
     ("icon-32.png", "png", (32, 32), [svg("icon/icon.svg")]),
@@ -209,8 +211,7 @@ PICTURES = [
 PICTURES = with_vectors(PICTURES)
 
 
-# Garments: every picture that a board's table names (assets/tables.json, written from the
-# program's tables), drawn at its own size in assets/src/garments/<picture>.svg and baked to
+# Garments: every picture that a board's rows name (assets/dolls.json), drawn at its own size in assets/src/garments/<picture>.svg and baked to
 # assets/baked/garments/<picture>.gif.
 def garment_pictures():
     sizes = load_tables().garment_sizes
@@ -304,7 +305,7 @@ def frames(path):
     """(around, beside): the frames the words of the source `path` must keep clear of."""
     if path == "menu/background.svg":
         beside = [(x, y, x + w, y + h) for x, y, w, h in
-                  (b["pixels"] for b in load_tables().menu_buttons.values())]
+                  (b["rect"] for b in load_tables().menu_buttons.values())]
         return [(0, 0, 800, 600)], beside
     if path == "menu/help.svg":
         return [(4, 4, 68, 32)], []  # inside the bevelled edges

@@ -307,7 +307,7 @@ def check_scene(bare, neck_at, order, kinds, placed):
 
 
 def board_checks(board):
-    rows, _ = preview.read_board(board)
+    rows = preview.read_board(board)
     order = [r["item"] for r in rows]
     kinds = {r["item"]: kind_of(r["picture"]) for r in rows}
     placed, background = preview.compose(board, set(order))
@@ -319,7 +319,7 @@ def board_checks(board):
 def picture_checks():
     seen = set()
     for board in sorted(tables.BOARD_WINDOWS):
-        rows, _ = preview.read_board(board)
+        rows = preview.read_board(board)
         for row in rows:
             if row["picture"] not in seen:
                 seen.add(row["picture"])

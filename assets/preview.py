@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Composes a board as the program draws it, from the board's table (assets/tables.json)
+"""Composes a board as the program draws it, from the board's rows (assets/dolls.json)
 and the baked pictures, to check garments against the doll without running the program.
 
     /usr/bin/python3 assets/preview.py brownboy --wear Imredt,Imjean -o /tmp/p.png
@@ -19,21 +19,17 @@ import tables
 
 
 def read_board(board):
-    """The board's rows, the top-most first, and its units (x, y)."""
+    """The board's rows, the top-most first."""
     definition = bake.load_tables(board)
     rows = [dict(item=i["name"], picture=i["picture"], size=tuple(i["size"]), start=i["start"],
                  put_on=i["putOn"], take_off=i["takeOff"]) for i in definition["items"]]
-    return rows, tuple(float(u) for u in definition["units"])
+    return rows
 
 
 def background(board):
     """The board's background picture in assets/baked."""
     window = tables.load().windows[tables.BOARD_WINDOWS[board]]
     return os.path.join(bake.OUT, window["picture"].split("/")[-1])
-
-
-def pixels(rect, ux=1.0, uy=1.0):
-    return tuple(tables.load().pixels(rect, (ux, uy)))
 
 
 def picture(row, from_source):
@@ -48,16 +44,16 @@ def compose(board, wear, wardrobe=False, from_source=False):
     """The board as the program draws it: a list of (row, picture, (x, y)), bottom layer
     first, for the worn items at their put-on rectangles and, with `wardrobe`, every other
     item at its start rectangle; and the background picture."""
-    rows, (ux, uy) = read_board(board)
+    rows = read_board(board)
     unknown = set(wear) - {r["item"] for r in rows}
     if unknown:
         raise SystemExit("no such item: " + ", ".join(sorted(unknown)))
     placed = []
     for row in reversed(rows):  # layer 1 first
         if row["item"] in wear:
-            x, y, w, h = pixels(row["put_on"], ux, uy)
+            x, y, w, h = row["put_on"]
         elif wardrobe:
-            x, y, w, h = pixels(row["start"])
+            x, y, w, h = row["start"]
         else:
             continue
         img = picture(row, from_source).resize((max(1, w), max(1, h)), Image.LANCZOS)
@@ -75,7 +71,7 @@ def main():
     parser.add_argument("-o", "--output", required=True)
     args = parser.parse_args()
 
-    rows, _ = read_board(args.board)
+    rows = read_board(args.board)
     wear = {r["item"] for r in rows} if args.wear == "all" else set(filter(None, args.wear.split(",")))
     placed, canvas = compose(args.board, wear, args.wardrobe, args.source)
     for _, img, at in placed:

@@ -51,17 +51,15 @@ ANKLE = {"brownboy": 446, "pinkboy": 468, "browngirl": 449, "pinkgirl": 448}
 
 def put_on_sizes():
     """{board: {picture: (width, height, top) in board pixels}} from the boards' own
-    put-on rectangles (assets/tables.json)."""
+    put-on rectangles (assets/dolls.json)."""
     data = tables.load()
     sizes = {}
     for board in tables.BOARD_WINDOWS:
         definition = data.board(board)
-        ux, uy = (float(u) for u in definition["units"])
-        per = data.twips_per_pixel
         sizes[board] = {}
         for item in definition["items"]:
             left, top, width, height = item["putOn"]
-            sizes[board].setdefault(item["picture"], (width * ux / per, height * uy / per, top * uy / per))
+            sizes[board].setdefault(item["picture"], (width, height, top))
     return sizes
 
 

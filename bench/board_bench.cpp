@@ -21,7 +21,7 @@ namespace {
 int itemIndex(const Wardrobe &wardrobe, const char *name)
 {
     for (int i = 0; i < wardrobe.count(); ++i) {
-        if (qstrcmp(wardrobe.garment(i).name, name) == 0)
+        if (wardrobe.garment(i).name == QLatin1String(name))
             return i;
     }
     std::abort();
@@ -33,14 +33,14 @@ void finishRepaint(QWidget *window)
     QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
 }
 
-void BM_OpenBoardFirstTime(benchmark::State &state, const BoardDefinition &(*definition)())
+void BM_OpenBoardFirstTime(benchmark::State &state, WindowId definition)
 {
     for (auto _ : state) {
         forgetGarmentPictures();
         QPixmapCache::clear(); // in case anything kept what it loaded from files: start cold
         QElapsedTimer timer;
         timer.start();
-        auto board = std::make_unique<BoardWindow>(definition());
+        auto board = std::make_unique<BoardWindow>(boardDefinition(definition));
         board->setGeometry(0, 0, 800, 600);
         board->show();
         board->repaint();
@@ -49,39 +49,39 @@ void BM_OpenBoardFirstTime(benchmark::State &state, const BoardDefinition &(*def
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_boy, brownBoyBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_boy, pinkBoyBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_girl, brownGirlBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_girl, pinkGirlBoard)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_boy, WindowId::Frmbboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_boy, WindowId::Frmpinkboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_girl, WindowId::Frmbgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_girl, WindowId::Frmpgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // A click that puts a garment on, through to the repainted board; each round also takes
 // it off again (not timed), so every timed click moves it.
-void BM_ClickToRepaint(benchmark::State &state, const BoardDefinition &(*definition)(), const char *item)
+void BM_ClickToRepaint(benchmark::State &state, WindowId definition, const char *item)
 {
-    BoardWindow board(definition());
+    BoardWindow board(boardDefinition(definition));
     board.setGeometry(0, 0, 800, 600);
     board.show();
     board.repaint();
     const Wardrobe &wardrobe = board.wardrobe();
     const int index = itemIndex(wardrobe, item);
     for (auto _ : state) {
-        const QPoint wardrobePoint = wardrobe.pixelRect(index).center();
+        const QPoint wardrobePoint = wardrobe.rect(index).center();
         QElapsedTimer timer;
         timer.start();
         QTest::mouseClick(board.windowHandle(), Qt::LeftButton, {}, wardrobePoint);
         finishRepaint(&board);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        if (wardrobe.rect(index) != wardrobe.toTwips(wardrobe.garment(index).putOn))
+        if (wardrobe.rect(index) != wardrobe.garment(index).putOn)
             state.SkipWithError("the click did not put the garment on");
-        QTest::mouseDClick(board.windowHandle(), Qt::LeftButton, {}, wardrobe.pixelRect(index).center());
+        QTest::mouseDClick(board.windowHandle(), Qt::LeftButton, {}, wardrobe.rect(index).center());
         finishRepaint(&board);
     }
 }
-BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_boy_jacket, brownBoyBoard, "Imbkjk")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_boy_socks, brownBoyBoard, "Imblsok")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ClickToRepaint, pink_boy_robe, pinkBoyBoard, "Imgrobe")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_girl_robe, brownGirlBoard, "robe")->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ClickToRepaint, pink_girl_bat, pinkGirlBoard, "bbbat")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_boy_jacket, WindowId::Frmbboy, "Imbkjk")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_boy_socks, WindowId::Frmbboy, "Imblsok")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, pink_boy_robe, WindowId::Frmpinkboy, "Imgrobe")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, brown_girl_robe, WindowId::Frmbgirl, "robe")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ClickToRepaint, pink_girl_bat, WindowId::Frmpgirl, "bbbat")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -39,14 +39,9 @@ SHEETS = {
 }
 
 
-def centre(pixels):
-    left, top, width, height = pixels
-    return (left + width // 2, top + height // 2)
-
-
 def start_points(table, board):
     """Where a click reaches each item of the board as it opens: its start rectangle's centre."""
-    return {item["name"]: centre(table.pixels(item["start"])) for item in board["items"]}
+    return {item["name"]: tables.centre(item["start"]) for item in board["items"]}
 
 
 def main():
@@ -98,18 +93,18 @@ def main():
             name = tables.BOARD_DOLLS[key]
             board = table.board(key)
             points = start_points(table, board)
-            click(*menu[button]["centre"], settle=0.8)
+            click(*tables.centre(menu[button]["rect"]), settle=0.8)
             shot(name + "-wardrobe")
             for item in outfit:
                 # Far enough apart in time that two clicks never make a double click.
                 click(*points[item], settle=0.6)
             shot(name + "-dressed")
-            click(*board["back"]["centre"], settle=0.8)
+            click(*tables.centre(board["back"]["rect"]), settle=0.8)
         for name, (window, thumbnail) in SHEETS.items():
             back = next(b for b in table.sheets[window]["buttons"] if b["name"] == "Cmdback")
-            click(*menu[thumbnail]["centre"], settle=0.8)
+            click(*tables.centre(menu[thumbnail]["rect"]), settle=0.8)
             shot(name)
-            click(*back["centre"], settle=0.8)
+            click(*tables.centre(back["rect"]), settle=0.8)
     finally:
         app.terminate()
         xvfb.terminate()

@@ -1,8 +1,10 @@
 #include "program.h"
 
+#include "app/accessibility.h"
 #include "app/helpwindow.h"
 #include "app/startmenu.h"
 #include "boards/boardwindow.h"
+#include "boards/garmentaccessible.h"
 #include "printing/sheetwindow.h"
 
 #include <QApplication>
@@ -11,8 +13,20 @@
 
 namespace dolls {
 
+void installAccessibleFactories()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureButtonAccessibleFactory);
+        QAccessible::installFactory(boardAccessibleFactory);
+        QAccessible::installFactory(sheetPictureAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
 std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &printing)
 {
+    installAccessibleFactories();
     switch (id) {
     case WindowId::Frmstart:
         return std::make_unique<StartMenu>();

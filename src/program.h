@@ -11,6 +11,10 @@
 
 namespace dolls {
 
+// Lets assistive tools read the program's own controls: the one place that installs the
+// factories of their accessible objects. Done before the first window is built.
+void installAccessibleFactories();
+
 // Builds a window of the program from its definition; the sheets print through `printing`.
 std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &printing);
 

@@ -10,16 +10,16 @@ namespace dolls::testing {
 inline int itemIndex(const Wardrobe &wardrobe, const char *name)
 {
     for (int i = 0; i < wardrobe.count(); ++i) {
-        if (qstrcmp(wardrobe.garment(i).name, name) == 0)
+        if (wardrobe.garment(i).name == QLatin1String(name))
             return i;
     }
     qFatal("no item %s", name);
 }
 
 // Where every item of the wardrobe lies now, in item order.
-inline QList<QRectF> rects(const Wardrobe &wardrobe)
+inline QList<QRect> rects(const Wardrobe &wardrobe)
 {
-    QList<QRectF> all;
+    QList<QRect> all;
     for (int i = 0; i < wardrobe.count(); ++i)
         all << wardrobe.rect(i);
     return all;
@@ -28,7 +28,7 @@ inline QList<QRectF> rects(const Wardrobe &wardrobe)
 // A pixel where the item is the top-most thing under the pointer, or (-1, -1).
 inline QPoint pointOn(const Wardrobe &wardrobe, int item)
 {
-    const QRect r = wardrobe.pixelRect(item);
+    const QRect r = wardrobe.rect(item);
     const QPoint centre = r.center();
     if (wardrobe.itemAt(centre) == item)
         return centre;

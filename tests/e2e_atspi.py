@@ -144,7 +144,7 @@ try:
     time.sleep(0.5)  # the first paint
     before = screen()
 
-    # Pixel rectangles: the boards' twips divided by 15, on a board at the screen's corner.
+    # Pixel rectangles as the boards' rows give them (assets/dolls.json), on a board at the screen's corner.
     jeans = child_named(board, "dark blue jeans")
     jumper = child_named(board, "yellow polo-neck jumper")
     helmet = child_named(board, "orange-red cycle helmet with a chin strap")

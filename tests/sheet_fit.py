@@ -4,7 +4,7 @@ size it needs on its printed doll, each doll stands on its stand with no gap, fo
 wide enough to fold, and small toys are large enough to cut round.
 
 Measures the vector drawings the printer draws (assets/baked/sheets/*.svg) against the
-boards' own tables (assets/tables.json) and the doll pictures (assets/src/dolls/*.svg).
+boards' own rows (assets/dolls.json) and the doll pictures (assets/src/dolls/*.svg).
 Needs rsvg-convert (librsvg2-bin) and Pillow (python3-pil).
 """
 import os
@@ -50,10 +50,9 @@ def put_on_size(board, picture):
     """The garment's put-on rectangle on that board, in board pixels."""
     data = tables.load()
     definition = data.board(board)
-    ux, uy = (float(u) for u in definition["units"])
     for item in definition["items"]:
         if item["picture"] == picture:
-            return item["putOn"][2] * ux / data.twips_per_pixel, item["putOn"][3] * uy / data.twips_per_pixel
+            return item["putOn"][2], item["putOn"][3]
     raise LookupError("%s is not on the %s board" % (picture, board))
 
 

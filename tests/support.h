@@ -84,6 +84,20 @@ inline void clickButton(QWidget *window, const char *name)
     clickAt(window, b->geometry().center());
 }
 
+// A click on the window's way back to the menu.
+inline void clickBack(ProgramWindow *window)
+{
+    QAbstractButton *b = window->backButton();
+    QVERIFY2(b, qPrintable(window->objectName()));
+    clickAt(window, b->mapTo(window, b->rect().center()));
+}
+
+// A command button's caption as its row gives it: the text shown, unwrapped.
+inline QString shownCaption(const QAbstractButton *button)
+{
+    return button->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 // Whether a command button's caption, as shown (wrapped or narrowed), lies inside its frame.
 inline bool captionFits(const QPushButton *b)
 {

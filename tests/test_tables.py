@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The scripts' reading of assets/tables.json: the committed file loads, and a small table
+"""The scripts' reading of assets/dolls.json: the committed file loads, and a small file
 with one fault of each kind is refused with a message that names the fault and its place."""
 import copy
 import json
@@ -13,38 +13,45 @@ sys.path.insert(0, os.path.join(ROOT, "assets"))
 import tables  # noqa: E402
 
 
-def button(name, rect, pixels, centre):
-    return {"name": name, "caption": "BACK TO MENU", "rect": rect, "pixels": pixels, "centre": centre}
+def button(name, rect):
+    return {"name": name, "caption": "BACK TO MENU", "rect": rect, "background": "#00ff00",
+            "font": {"family": "NewZurica", "pixels": 16, "bold": True}, "tabIndex": 0}
 
 
-def item(name, picture, size=(10, 20), start=(0, 0, 150, 300)):
+def item(name, picture, size=(10, 20), start=(0, 0, 10, 20)):
     return {"name": name, "picture": picture, "size": list(size), "start": list(start),
-            "putOn": [3000, 0, 150, 300], "takeOff": list(start), "binding": "normal"}
+            "putOn": [200, 0, 10, 20], "takeOff": list(start), "description": "red T-shirt", "binding": "normal"}
 
 
-# One window, one menu button, one board of two items and one sheet: just enough to hold
-# every kind of record.
+def window(name):
+    return {"name": name, "caption": "BROWN BOY", "background": "buttonFace", "picture": None,
+            "client": [0, -11, 794, 575], "placement": "stored", "maximised": True, "minMaxBoxes": False,
+            "sharedIcon": True}
+
+
+def board(name):
+    return {"window": name, "back": button("Cmdback", [222, 504, 115, 49]),
+            "items": [item("Imredt", "red-tshirt"), item("Imgt", "green-tshirt")], "emptyPictures": []}
+
+
+def sheet(name):
+    return {"window": name, "picture": {"name": "Imgdoll", "rect": [12, 42, 638, 481], "picture": ":/pictures/sheet-dolls.jpg",
+                                        "vector": ":/pictures/sheets/dolls.svg", "description": "The four dolls"},
+            "buttons": [button("Cmdback", [102, 0, 115, 37])], "informationIcon": True}
+
+
+# Every window, one menu button, four boards of two items and four sheets: just enough to
+# hold every kind of record.
 GOOD = {
-    "twipsPerPixel": 15,
-    "windows": [
-        {"name": "Frmbboy", "caption": "BROWN BOY", "background": {"kind": "buttonFace"}, "picture": None,
-         "storedClient": [0, -165, 11910, 8625], "placement": "stored", "maximised": True,
-         "minMaxBoxes": False, "sharedIcon": True},
-    ],
+    "windows": [window(name) for name in tables.WINDOWS],
     "menuButtons": [
-        {"name": "bboybutton", "rect": [2700, 900, 960, 1590], "pixels": [180, 60, 64, 106],
-         "centre": [211, 112], "picture": ":/pictures/button-brown-boy.jpg", "size": [64, 118]},
+        {"name": "bboybutton", "rect": [180, 60, 64, 106], "picture": ":/pictures/button-brown-boy.jpg", "size": [64, 118],
+         "accessibleName": "Brown boy"},
     ],
-    "boards": [
-        {"window": "Frmbboy", "units": [1, 1], "back": button("Cmdback", [3330, 7560, 1725, 735], [222, 504, 115, 49], [279, 528]),
-         "items": [item("Imredt", "red-tshirt"), item("Imgt", "green-tshirt")], "emptyPictures": []},
-    ],
-    "sheets": [
-        {"window": "Frmbboy", "picture": {"name": "Imgdoll", "rect": [180, 630, 9570, 7215],
-                                          "pixels": [12, 42, 638, 481], "picture": ":/pictures/sheet-dolls.jpg",
-                                          "vector": ":/pictures/sheets/dolls.svg"},
-         "buttons": [button("Cmdback", [1530, 0, 1725, 555], [102, 0, 115, 37], [159, 18])], "informationIcon": True},
-    ],
+    "help": {"labels": [{"name": "Lblhelpdoll", "rect": [0, 6, 763, 241], "font": {"family": "NewZurica", "pixels": 19, "bold": True}}],
+             "buttons": [button("Command1", [366, 348, 109, 73])]},
+    "boards": [board(name) for name in tables.BOARD_WINDOWS.values()],
+    "sheets": [sheet(name) for name in tables.SHEET_WINDOWS],
 }
 
 
@@ -58,26 +65,26 @@ def first_item(data):
     return data["boards"][0]["items"][0]
 
 
-# Each case: what is wrong, the table with that fault, and words the message must hold.
+# Each case: what is wrong, the file with that fault, and words the message must hold.
 FAULTS = [
     ("missing field", fault(lambda d: first_item(d).pop("picture")), "boards[0].items[0]: missing 'picture'"),
     ("missing section", fault(lambda d: d.pop("sheets")), "missing 'sheets'"),
     ("text for a number", fault(lambda d: first_item(d).update(size=["10", 20])), "'size' has the wrong type"),
-    ("true for a number", fault(lambda d: d.update(twipsPerPixel=True)), "'twipsPerPixel' has the wrong type"),
+    ("true for a number", fault(lambda d: d["help"]["buttons"][0].update(tabIndex=True)), "'tabIndex' has the wrong type"),
     ("three numbers for a rectangle", fault(lambda d: first_item(d).update(start=[0, 0, 150])), "'start' has the wrong type"),
     ("unknown binding", fault(lambda d: first_item(d).update(binding="sideways")), "'binding' has the wrong type"),
-    ("number for a name", fault(lambda d: d["windows"][0].update(name=7)), "'name' has the wrong type"),
-    ("empty rectangle", fault(lambda d: first_item(d).update(putOn=[3000, 0, 0, 300])), "putOn 'Imredt' has no area"),
+    ("number for a name", fault(lambda d: d["menuButtons"][0].update(name=7)), "'name' has the wrong type"),
+    ("empty rectangle", fault(lambda d: first_item(d).update(putOn=[200, 0, 0, 20])), "'putOn' 'Imredt' has no area"),
     ("unknown picture", fault(lambda d: first_item(d).update(picture="red-tshrt")), "no source red-tshrt.svg"),
     ("one picture, two sizes", fault(lambda d: d["boards"][0]["items"][1].update(picture="red-tshirt", size=[11, 20])),
      "picture 'red-tshirt' is 11x20 here, 10x20 elsewhere"),
     ("item named twice", fault(lambda d: d["boards"][0]["items"][1].update(name="Imredt")), "item 'Imredt' appears twice"),
     ("board twice", fault(lambda d: d["boards"].append(copy.deepcopy(d["boards"][0]))), "board 'Frmbboy' appears twice"),
-    ("board of no window", fault(lambda d: d["boards"][0].update(window="Frmnone")), "boards[0]: no window 'Frmnone'"),
-    ("pixels not those of the rectangle", fault(lambda d: d["menuButtons"][0].update(pixels=[180, 60, 64, 107])),
-     "menuButtons[0]: pixels [180, 60, 64, 107] are not those of"),
-    ("centre off the button", fault(lambda d: d["boards"][0]["back"].update(centre=[279, 529])), "boards[0].back: centre"),
-    ("no units", fault(lambda d: d["boards"][0].update(units=[1, 0])), "'units' has the wrong type"),
+    ("board of no window", fault(lambda d: d["boards"][0].update(window="Frmnone")), "boards[0]: 'window' has the wrong type"),
+    ("a board missing", fault(lambda d: d["boards"].pop()), "boards: no row for window 'Frmpgirl'"),
+    ("a window missing", fault(lambda d: d["windows"].pop()), "no row for window 'Frmhelpdoll'"),
+    ("colour not #rrggbb", fault(lambda d: d["boards"][0]["back"].update(background="green")), "boards[0].back: 'background'"),
+    ("font without a size", fault(lambda d: d["boards"][0]["back"]["font"].pop("pixels")), "boards[0].back.font: missing 'pixels'"),
 ]
 
 
@@ -93,7 +100,7 @@ class TablesTest(unittest.TestCase):
         self.folder.cleanup()
 
     def write(self, text):
-        path = os.path.join(self.folder.name, "tables.json")
+        path = os.path.join(self.folder.name, "dolls.json")
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
         return path
@@ -103,7 +110,6 @@ class TablesTest(unittest.TestCase):
 
     def test_the_committed_tables_load(self):
         table = tables.load()
-        self.assertEqual(table.twips_per_pixel, 15)
         self.assertEqual(sorted(tables.BOARD_WINDOWS.values()), sorted(table.boards))
         # Every garment of every board has its source picture, at one size.
         for board in table.boards.values():
@@ -113,7 +119,7 @@ class TablesTest(unittest.TestCase):
     def test_the_small_table_loads(self):
         table = self.load(json.dumps(GOOD))
         self.assertEqual(table.garment_sizes, {"red-tshirt": (10, 20), "green-tshirt": (10, 20)})
-        self.assertEqual(table.menu_buttons["bboybutton"]["centre"], [211, 112])
+        self.assertEqual(table.menu_size("button-brown-boy.jpg"), (64, 118))
 
     def test_each_fault_is_refused_by_name(self):
         for what, data, message in FAULTS:
@@ -124,13 +130,15 @@ class TablesTest(unittest.TestCase):
 
     def test_a_file_that_is_no_json_is_refused(self):
         with self.assertRaises(tables.TableError) as caught:
-            self.load('{"twipsPerPixel": 15,')
-        self.assertIn("tables.json", str(caught.exception))
+            self.load('{"windows": [],')
+        self.assertIn("dolls.json", str(caught.exception))
 
-    def test_pixels_round_halves_away_from_zero(self):
-        for twips, pixels in [(0, 0), (7, 0), (8, 1), (22, 1), (23, 2), (-7, 0), (-8, -1), (-165, -11), (7.5, 1), (-7.5, -1)]:
-            with self.subTest(twips=twips):
-                self.assertEqual(tables.twips_to_pixels(twips, 15), pixels)
+    def test_a_click_lands_where_qt_puts_the_centre(self):
+        # QRect::center() rounds towards zero: an even width has no middle pixel.
+        for rect, centre in [([0, 0, 1, 1], [0, 0]), ([10, 20, 4, 5], [11, 22]), ([-6, -11, 115, 49], [51, 13]),
+                             ([-5, -5, 2, 2], [-4, -4])]:
+            with self.subTest(rect=rect):
+                self.assertEqual(tables.centre(rect), centre)
 
 
 if __name__ == "__main__":

@@ -79,7 +79,7 @@ private slots:
     {
         QTest::addColumn<WindowId>("window");
         for (WindowId id : allWindows)
-            QTest::newRow(windowDefinition(id).name) << id;
+            QTest::newRow(windowName(id)) << id;
     }
 
     // The window is read by its caption; every object in it has a name, and no two alike.
@@ -90,7 +90,7 @@ private slots:
         QWidget *widget = registry->window(window);
         QAccessibleInterface *root = accessible(widget);
         QVERIFY(root);
-        QCOMPARE(root->text(QAccessible::Name), QString::fromLatin1(windowDefinition(window).caption));
+        QCOMPARE(root->text(QAccessible::Name), QString::fromUtf8(windowDefinition(window).caption));
 
         QList<QAccessibleInterface *> all;
         collect(root, all);
@@ -241,7 +241,7 @@ private slots:
         QAccessibleInterface *shirt = childNamed(window, QStringLiteral("red T-shirt"));
         QVERIFY(shirt);
         const QPoint origin = board->mapToGlobal(QPoint(0, 0));
-        // Start 1890, 1260, 885, 1065 twips; put on at 5040, 2340, 1605, 1965.
+        // Its start rectangle, then its place on the doll.
         QCOMPARE(shirt->rect(), QRect(origin + QPoint(126, 84), QSize(59, 71)));
         shirt->actionInterface()->doAction(QStringLiteral("Put on"));
         QCOMPARE(shirt->rect(), QRect(origin + QPoint(336, 156), QSize(107, 131)));
@@ -259,12 +259,12 @@ private slots:
     // Two garments with one description are still told apart, in table order.
     void sharedDescriptionsAreNumbered()
     {
-        static constexpr GarmentSpec table[] = {
-            {"a", "red-tshirt", {1, 1}, {0, 0, 15, 15}, {30, 0, 15, 15}, {0, 0, 15, 15}, "red T-shirt"},
-            {"b", "blue-jumper", {1, 1}, {0, 30, 15, 15}, {30, 30, 15, 15}, {0, 30, 15, 15}, "blue jumper"},
-            {"c", "red-tshirt", {1, 1}, {0, 60, 15, 15}, {30, 60, 15, 15}, {0, 60, 15, 15}, "red T-shirt"},
+        const std::vector<GarmentSpec> table = {
+            {"a", "red-tshirt", {1, 1}, {0, 0, 1, 1}, {2, 0, 1, 1}, {0, 0, 1, 1}, "red T-shirt"},
+            {"b", "blue-jumper", {1, 1}, {0, 2, 1, 1}, {2, 2, 1, 1}, {0, 2, 1, 1}, "blue jumper"},
+            {"c", "red-tshirt", {1, 1}, {0, 4, 1, 1}, {2, 4, 1, 1}, {0, 4, 1, 1}, "red T-shirt"},
         };
-        const Wardrobe wardrobe(table, {});
+        const Wardrobe wardrobe(table);
         QCOMPARE(garmentNames(wardrobe), (QStringList{"red T-shirt (1)", "blue jumper", "red T-shirt (2)"}));
     }
 

@@ -51,7 +51,7 @@ private slots:
     {
         QTest::addColumn<WindowId>("board");
         for (WindowId id : boardWindows)
-            QTest::newRow(windowDefinition(id).name) << id;
+            QTest::newRow(windowName(id)) << id;
     }
 
     void screenAlwaysShowsTheCurrentState()
@@ -72,10 +72,10 @@ private slots:
             // Aim at an item half of the time, anywhere the rest.
             QPoint p(random.bounded(window->width()), random.bounded(window->height()));
             if (random.bounded(2))
-                p = w.pixelRect(random.bounded(w.count())).center();
+                p = w.rect(random.bounded(w.count())).center();
             if (back.contains(p))
                 continue;
-            const QList<QRectF> before = rects(w);
+            const QList<QRect> before = rects(w);
             if (random.bounded(3) == 0)
                 doubleClickAt(window, p);
             else

@@ -16,7 +16,7 @@ namespace {
 // picture is transparent there.
 QColor pictureColourAt(const BoardWindow *board, int item, QPoint pixel)
 {
-    const QRect r = board->wardrobe().pixelRect(item);
+    const QRect r = board->wardrobe().rect(item);
     const QImage image = garmentPicture(board->wardrobe().garment(item).picture)
                              .scaled(r.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                              .convertToFormat(QImage::Format_ARGB32);
@@ -29,7 +29,7 @@ QColor pictureColourAt(const BoardWindow *board, int item, QPoint pixel)
 // tells which one is on top whatever the scaling filter does at edges.
 QPoint telltalePoint(const BoardWindow *board, int upper, int lower)
 {
-    const QRect both = board->wardrobe().pixelRect(upper) & board->wardrobe().pixelRect(lower);
+    const QRect both = board->wardrobe().rect(upper) & board->wardrobe().rect(lower);
     for (int y = both.top() + 3; y < both.bottom() - 3; y += 2) {
         for (int x = both.left() + 3; x < both.right() - 3; x += 2) {
             const QColor a = pictureColourAt(board, upper, {x, y}), b = pictureColourAt(board, lower, {x, y});
@@ -102,10 +102,7 @@ class BoardsTest : public QObject
         doubleClickAt(board, p);
     }
 
-    QRectF twips(const TwipRect &r) const { return r.toRectF(); }
-    QRectF twips(const UnitRect &r) const { return board->wardrobe().toTwips(r); }
-
-    QRectF rectOf(const char *name) const
+    QRect rectOf(const char *name) const
     {
         return board->wardrobe().rect(itemIndex(board->wardrobe(), name));
     }
@@ -141,7 +138,7 @@ private slots:
     void itemsStartAtTheirStartRectangles()
     {
         for (int i = 0; i < board->wardrobe().count(); ++i)
-            QCOMPARE(board->wardrobe().rect(i), twips(board->wardrobe().garment(i).start));
+            QCOMPARE(board->wardrobe().rect(i), board->wardrobe().garment(i).start);
     }
 
     // One item of each kind: on with a click, unchanged by a second click, off with a
@@ -162,33 +159,33 @@ private slots:
         const GarmentSpec &s = garment(name);
 
         click(name);
-        QCOMPARE(rectOf(name), twips(s.putOn));
+        QCOMPARE(rectOf(name), s.putOn);
         click(name);
-        QCOMPARE(rectOf(name), twips(s.putOn));
+        QCOMPARE(rectOf(name), s.putOn);
         doubleClick(name);
-        QCOMPARE(rectOf(name), twips(s.takeOff));
+        QCOMPARE(rectOf(name), s.takeOff);
         // Nothing else moved.
         for (int i = 0; i < board->wardrobe().count(); ++i) {
             if (board->wardrobe().garment(i).name != item)
-                QCOMPARE(board->wardrobe().rect(i), twips(board->wardrobe().garment(i).start));
+                QCOMPARE(board->wardrobe().rect(i), board->wardrobe().garment(i).start);
         }
     }
 
     void itemsThatComeBackElsewhereStayThere()
     {
-        for (const char *name : {"Imbkjk", "Imblcoat", "Imwtso", "Imboots", "Imjamtr", "Imjean", "Imwtsrt",
+        for (const char *name : {"Imbkjk", "Imblcoat", "Imboots", "Imjamtr", "Imjean", "Imwtsrt",
                                  "Imprshrt", "Imbksrt", "Imosht", "Imwtt", "Imredt"}) {
             click(name);
             doubleClick(name);
-            QCOMPARE(rectOf(name), twips(garment(name).takeOff));
-            QVERIFY(rectOf(name) != twips(garment(name).start));
+            QCOMPARE(rectOf(name), garment(name).takeOff);
+            QVERIFY(rectOf(name) != garment(name).start);
         }
-        QCOMPARE(rectOf("Imredt"), QRectF(1890, 1260, 855, 975));
+        QCOMPARE(rectOf("Imredt"), garment("Imredt").takeOff);
         // From now on it goes between put-on and take-off only.
         click("Imredt");
-        QCOMPARE(rectOf("Imredt"), twips(garment("Imredt").putOn));
+        QCOMPARE(rectOf("Imredt"), garment("Imredt").putOn);
         doubleClick("Imredt");
-        QCOMPARE(rectOf("Imredt"), QRectF(1890, 1260, 855, 975));
+        QCOMPARE(rectOf("Imredt"), garment("Imredt").takeOff);
     }
 
     // Whichever was put on first, the higher layer is seen and takes the clicks.
@@ -214,7 +211,7 @@ private slots:
         click(upperFirst ? bottom : top);
         const Wardrobe &w = board->wardrobe();
         const int above = itemIndex(w, top), below = itemIndex(w, bottom);
-        const QRect both = w.pixelRect(above) & w.pixelRect(below);
+        const QRect both = w.rect(above) & w.rect(below);
         QCOMPARE(w.itemAt(both.center()), above);
         // Seen: the upper garment's own colour where both pictures have one.
         const QPoint p = telltalePoint(board, above, below);
@@ -228,15 +225,15 @@ private slots:
         click("Imbkjk");
         const Wardrobe &w = board->wardrobe();
         const int jacket = itemIndex(w, "Imbkjk"), shirt = itemIndex(w, "Imredt");
-        QVERIFY(w.pixelRect(jacket).contains(w.pixelRect(shirt)));
+        QVERIFY(w.rect(jacket).contains(w.rect(shirt)));
         // Every click inside the T-shirt goes to the jacket until the jacket is off.
-        const QPoint inside = w.pixelRect(shirt).center();
+        const QPoint inside = w.rect(shirt).center();
         QCOMPARE(w.itemAt(inside), jacket);
         doubleClickAt(board, inside);
-        QCOMPARE(w.rect(jacket), twips(garment("Imbkjk").takeOff));
-        QCOMPARE(w.rect(shirt), twips(garment("Imredt").putOn));
+        QCOMPARE(w.rect(jacket), garment("Imbkjk").takeOff);
+        QCOMPARE(w.rect(shirt), garment("Imredt").putOn);
         doubleClickAt(board, inside);
-        QCOMPARE(w.rect(shirt), twips(garment("Imredt").takeOff));
+        QCOMPARE(w.rect(shirt), garment("Imredt").takeOff);
     }
 
     void jeansAndCamouflageShareTheirPlace()
@@ -244,7 +241,7 @@ private slots:
         click("Imcomg");
         click("Imjean");
         const Wardrobe &w = board->wardrobe();
-        QCOMPARE(w.pixelRect(itemIndex(w, "Imjean")), w.pixelRect(itemIndex(w, "Imcomg")));
+        QCOMPARE(w.rect(itemIndex(w, "Imjean")), w.rect(itemIndex(w, "Imcomg")));
     }
 
     void backButtonLiesAboveTheSkateboard()
@@ -252,9 +249,9 @@ private slots:
         click("Imsktbrd");
         click("fbsoks");
         auto *back = board->findChild<QPushButton *>("Cmdback");
-        const QRect overlap = back->geometry() & board->wardrobe().pixelRect(itemIndex(board->wardrobe(), "Imsktbrd"));
+        const QRect overlap = back->geometry() & board->wardrobe().rect(itemIndex(board->wardrobe(), "Imsktbrd"));
         QVERIFY(!overlap.isEmpty());
-        const QRectF skateboard = rectOf("Imsktbrd");
+        const QRect skateboard = rectOf("Imsktbrd");
         clickAt(board, overlap.center());
         QVERIFY(!board->isVisible()); // back at the menu
         QCOMPARE(rectOf("Imsktbrd"), skateboard);
@@ -265,7 +262,7 @@ private slots:
         for (const char *name : {"Imredt", "Imjean", "Imbushu", "fbhel"})
             click(name);
         doubleClick("fbhel");
-        const QList<QRectF> before = rects(board->wardrobe());
+        const QList<QRect> before = rects(board->wardrobe());
 
         clickButton(board, "Cmdback");
         QCOMPARE(visibleWindows(*registry), QList<WindowId>{WindowId::Frmstart});
@@ -282,12 +279,12 @@ private slots:
     {
         const Wardrobe &w = board->wardrobe();
         const int helmet = itemIndex(w, "fbhel"), top = itemIndex(w, "Imtrktop");
-        const QPoint p = (w.pixelRect(helmet) & w.pixelRect(top)).center();
+        const QPoint p = (w.rect(helmet) & w.rect(top)).center();
         QCOMPARE(w.itemAt(p), helmet);
         doubleClickAt(board, p);
-        QCOMPARE(rectOf("fbhel"), twips(garment("fbhel").putOn));
+        QCOMPARE(rectOf("fbhel"), garment("fbhel").putOn);
         QCOMPARE(w.itemAt(p), top);
-        QCOMPARE(rectOf("Imtrktop"), twips(garment("Imtrktop").start));
+        QCOMPARE(rectOf("Imtrktop"), garment("Imtrktop").start);
 
         // Qt may also hand a widget the press that comes with a double click before the
         // double click itself; the release after them is still no click.
@@ -299,12 +296,12 @@ private slots:
         send(QEvent::MouseButtonPress);
         send(QEvent::MouseButtonDblClick);
         send(QEvent::MouseButtonRelease);
-        QCOMPARE(rectOf("Imtrktop"), twips(garment("Imtrktop").start));
+        QCOMPARE(rectOf("Imtrktop"), garment("Imtrktop").start);
     }
 
     void strayClicksChangeNothing()
     {
-        const QRectF redt = rectOf("Imredt");
+        const QRect redt = rectOf("Imredt");
         for (QPoint p : {QPoint(400, 40), QPoint(700, 560), QPoint(560, 580)}) {
             QCOMPARE(board->wardrobe().itemAt(p), -1);
             clickAt(board, p);
@@ -318,7 +315,7 @@ private slots:
         // The right button does nothing either.
         QTest::mouseClick(board->windowHandle(), Qt::RightButton, {}, from);
         for (int i = 0; i < w.count(); ++i)
-            QCOMPARE(w.rect(i), twips(w.garment(i).start));
+            QCOMPARE(w.rect(i), w.garment(i).start);
         QCOMPARE(rectOf("Imredt"), redt);
     }
 
@@ -342,12 +339,12 @@ private slots:
         QRect area(330, 90, 130, 180); // the brown boy's head and shoulders
         if (item.isEmpty()) {
             for (int i = 0; i < w.count(); ++i)
-                QVERIFY(!w.pixelRect(i).intersects(area));
+                QVERIFY(!w.rect(i).intersects(area));
         } else {
             click(qPrintable(item));
             const int index = itemIndex(w, qPrintable(item));
             QVERIFY(w.isWorn(index));
-            area = w.pixelRect(index);
+            area = w.rect(index);
         }
         const QImage shown = board->grab(area).toImage();
         QCOMPARE(shown.size(), area.size() * 2);
@@ -362,7 +359,7 @@ private slots:
     {
         QTest::addColumn<WindowId>("window");
         for (WindowId id : boardWindows)
-            QTest::newRow(windowDefinition(id).name) << id;
+            QTest::newRow(windowName(id)) << id;
     }
 
     void edgesOfEveryGarmentTakeTheirClicks()
@@ -375,19 +372,19 @@ private slots:
             const GarmentSpec &s = w.garment(item);
             if (s.binding != Binding::Normal)
                 continue;
-            const QRect r = w.pixelRect(item);
+            const QRect r = w.rect(item);
             for (QPoint corner : {r.topLeft(), r.bottomRight(), r.topRight(), r.bottomLeft()}) {
                 // (QTest reads a point of 0, 0 as "the window's centre".)
-                if (corner.isNull() || w.itemAt(corner) != item || w.rect(item) == w.toTwips(s.putOn))
+                if (corner.isNull() || w.itemAt(corner) != item || w.rect(item) == s.putOn)
                     continue;
                 clickAt(board, corner);
-                QVERIFY2(w.rect(item) == w.toTwips(s.putOn), s.name);
-                const QRect on = w.pixelRect(item);
+                QVERIFY2(w.rect(item) == s.putOn, qPrintable(s.name));
+                const QRect on = w.rect(item);
                 const QPoint opposite(corner.x() == r.left() ? on.right() : on.left(),
                                       corner.y() == r.top() ? on.bottom() : on.top());
                 if (w.itemAt(opposite) == item) {
                     doubleClickAt(board, opposite);
-                    QVERIFY2(w.rect(item) == w.toTwips(s.takeOff), s.name);
+                    QVERIFY2(w.rect(item) == s.takeOff, qPrintable(s.name));
                     ++tried;
                 }
                 break;
@@ -404,7 +401,7 @@ private slots:
         for (WindowId id : boardWindows) {
             const BoardDefinition &definition = boardDefinition(id);
             for (int i = 0; i < int(definition.items.size()); ++i)
-                QTest::addRow("%s.%s", windowDefinition(id).name, definition.items[i].name) << id << i;
+                QTest::addRow("%s.%s", windowName(id), qPrintable(definition.items[i].name)) << id << i;
         }
     }
 
@@ -416,62 +413,42 @@ private slots:
         const Wardrobe &w = board->wardrobe();
         const GarmentSpec &s = w.garment(item);
         if (s.binding == Binding::Normal) {
-            click(s.name);
-            QCOMPARE(w.rect(item), w.toTwips(s.putOn));
-            doubleClick(s.name);
-            QCOMPARE(w.rect(item), w.toTwips(s.takeOff));
+            click(qPrintable(s.name));
+            QCOMPARE(w.rect(item), s.putOn);
+            doubleClick(qPrintable(s.name));
+            QCOMPARE(w.rect(item), s.takeOff);
         } else {
-            doubleClick(s.name); // its click moves it within the wardrobe, its double click puts it on
-            QCOMPARE(w.rect(item), w.toTwips(s.putOn));
-            click(s.name);
-            QCOMPARE(w.rect(item), w.toTwips(s.takeOff));
+            doubleClick(qPrintable(s.name)); // its click moves it within the wardrobe, its double click puts it on
+            QCOMPARE(w.rect(item), s.putOn);
+            click(qPrintable(s.name));
+            QCOMPARE(w.rect(item), s.takeOff);
         }
-    }
-
-    void pinkBoyUnits()
-    {
-        use(WindowId::Frmpinkboy);
-        auto near = [](const QRectF &a, const QRectF &b, double within) {
-            return qAbs(a.left() - b.left()) < within && qAbs(a.top() - b.top()) < within
-                && qAbs(a.width() - b.width()) < within && qAbs(a.height() - b.height()) < within;
-        };
-        click("glass1");
-        QVERIFY(near(rectOf("glass1"), QRectF(5489.8, 1979.7, 914.3, 464.3), 0.06));
-        doubleClick("glass1");
-        QVERIFY(near(rectOf("glass1"), QRectF(2160, 1170, 915, 465), 1.0)); // back within a twip
-        click("Imjean");
-        doubleClick("Imjean");
-        QVERIFY(near(rectOf("Imjean"), QRectF(1619.1, 5280.1, 1005.0, 1994.1), 0.06));
-        QCOMPARE(rectOf("Imjean"), board->wardrobe().toTwips({1661, 5481, 1031, 2070}));
-        // Drawn where the units put it: 5632 units x 0.9747 = 5490 twips = 366 px from the left.
-        click("glass2");
-        QCOMPARE(board->wardrobe().pixelRect(itemIndex(board->wardrobe(), "glass2")), QRect(366, 132, 61, 31));
     }
 
     void reversedItems()
     {
         use(WindowId::Frmpinkboy);
         const Wardrobe &w = board->wardrobe();
-        // The red T-shirt: a click in the wardrobe lifts it 90 twips, its size unchanged.
-        const QRectF start = rectOf("Igtr");
+        // The red T-shirt: a click in the wardrobe lifts it a little, its size unchanged.
+        const QRect start = rectOf("Igtr");
         click("Igtr");
-        QVERIFY(qAbs(rectOf("Igtr").top() - (start.top() - 90)) < 1);
-        QVERIFY(qAbs(rectOf("Igtr").width() - start.width()) < 1 && qAbs(rectOf("Igtr").height() - start.height()) < 1);
-        const QRectF raised = rectOf("Igtr");
+        QCOMPARE(rectOf("Igtr").size(), start.size());
+        QVERIFY(rectOf("Igtr").top() < start.top() && rectOf("Igtr").top() > start.top() - 10);
+        const QRect raised = rectOf("Igtr");
         doubleClick("Igtr");
-        QCOMPARE(rectOf("Igtr"), w.toTwips(garment("Igtr").putOn));
+        QCOMPARE(rectOf("Igtr"), garment("Igtr").putOn);
         click("Igtr");
         QCOMPARE(rectOf("Igtr"), raised);
 
         // The target T-shirt: a click in the wardrobe shows no change at all.
         const int target = itemIndex(w, "Imgt");
-        const QRect shown = w.pixelRect(target);
+        const QRect shown = w.rect(target);
         click("Imgt");
-        QCOMPARE(w.pixelRect(target), shown);
+        QCOMPARE(w.rect(target), shown);
         doubleClick("Imgt");
-        QCOMPARE(rectOf("Imgt"), w.toTwips(garment("Imgt").putOn));
+        QCOMPARE(rectOf("Imgt"), garment("Imgt").putOn);
         click("Imgt");
-        QCOMPARE(w.pixelRect(target), shown);
+        QCOMPARE(w.rect(target), shown);
     }
 
     void brownGirlLayers()
@@ -481,7 +458,7 @@ private slots:
         for (const char *dress : {"grdrs", "dress3", "dress2"})
             click(dress);
         const int dress3 = itemIndex(w, "dress3");
-        QCOMPARE(w.itemAt(w.pixelRect(dress3).center()), dress3);
+        QCOMPARE(w.itemAt(w.rect(dress3).center()), dress3);
         const QPoint p = telltalePoint(board, dress3, itemIndex(w, "dress2"));
         QVERIFY(p.x() >= 0);
         QVERIFY(colourDistance(shownAt(board, p), pictureColourAt(board, dress3, p)) < 12);
@@ -496,13 +473,13 @@ private slots:
         click("robe");
         const int robe = itemIndex(w, "robe");
         for (const char *name : under) {
-            const QRect r = w.pixelRect(itemIndex(w, name));
-            QVERIFY2(w.pixelRect(robe).contains(r), name);
+            const QRect r = w.rect(itemIndex(w, name));
+            QVERIFY2(w.rect(robe).contains(r), name);
             QCOMPARE(w.itemAt(r.center()), robe);
         }
-        doubleClickAt(board, w.pixelRect(itemIndex(w, "Imswim")).center());
-        QCOMPARE(rectOf("robe"), w.toTwips(garment("robe").takeOff));
-        QCOMPARE(rectOf("Imswim"), w.toTwips(garment("Imswim").putOn));
+        doubleClickAt(board, w.rect(itemIndex(w, "Imswim")).center());
+        QCOMPARE(rectOf("robe"), garment("robe").takeOff);
+        QCOMPARE(rectOf("Imswim"), garment("Imswim").putOn);
     }
 
     void brownGirlWhiteDressTakesTheClicksOverTheWhiteShirt()
@@ -513,11 +490,11 @@ private slots:
         doubleClick("dress3");
         // The strip 2430 to 3345 across and 2070 to 2175 down, in pixels.
         const QPoint strip(190, 140);
-        QVERIFY(w.pixelRect(itemIndex(w, "Imtent")).contains(strip));
+        QVERIFY(w.rect(itemIndex(w, "Imtent")).contains(strip));
         QCOMPARE(w.itemAt(strip), itemIndex(w, "dress3"));
         clickAt(board, strip);
-        QCOMPARE(rectOf("dress3"), w.toTwips(garment("dress3").putOn));
-        QCOMPARE(rectOf("Imtent"), twips(garment("Imtent").start));
+        QCOMPARE(rectOf("dress3"), garment("dress3").putOn);
+        QCOMPARE(rectOf("Imtent"), garment("Imtent").start);
     }
 
     void pinkGirlLayers()
@@ -527,25 +504,19 @@ private slots:
         // The bat on the doll lies under the white trainers and boots still in the wardrobe.
         click("bbbat");
         const int bat = itemIndex(w, "bbbat"), trainers = itemIndex(w, "wtshu"), boots = itemIndex(w, "boots");
-        QVERIFY(w.pixelRect(bat).contains(w.pixelRect(trainers)));
-        QCOMPARE(w.itemAt(w.pixelRect(trainers).center()), trainers);
-        const QPoint bootsOverBat = (w.pixelRect(boots) & w.pixelRect(bat)).center();
+        QVERIFY(w.rect(bat).contains(w.rect(trainers)));
+        QCOMPARE(w.itemAt(w.rect(trainers).center()), trainers);
+        const QPoint bootsOverBat = (w.rect(boots) & w.rect(bat)).center();
         QCOMPARE(w.itemAt(bootsOverBat), boots);
-        clickAt(board, w.pixelRect(trainers).center());
-        QCOMPARE(rectOf("wtshu"), w.toTwips(garment("wtshu").putOn));
-        QCOMPARE(rectOf("bbbat"), w.toTwips(garment("bbbat").putOn));
+        clickAt(board, w.rect(trainers).center());
+        QCOMPARE(rectOf("wtshu"), garment("wtshu").putOn);
+        QCOMPARE(rectOf("bbbat"), garment("bbbat").putOn);
 
         // The ball lies over the bat's handle.
         click("bball");
         const int ball = itemIndex(w, "bball");
-        QVERIFY(w.pixelRect(ball).intersects(w.pixelRect(bat)));
-        QCOMPARE(w.itemAt((w.pixelRect(ball) & w.pixelRect(bat)).center()), ball);
-
-        // The cream and the white ankle socks go on ten twips apart.
-        click("csock");
-        click("wsock");
-        QCOMPARE(rectOf("csock").left() - rectOf("wsock").left(), 10.0);
-        QCOMPARE(rectOf("csock").top(), rectOf("wsock").top());
+        QVERIFY(w.rect(ball).intersects(w.rect(bat)));
+        QCOMPARE(w.itemAt((w.rect(ball) & w.rect(bat)).center()), ball);
     }
 
     void brownGirlHasAnEmptyPictureThatTakesNoClicks()

@@ -42,7 +42,7 @@ QMap<QString, QString> textsOf(WindowId id)
     const QString name = window->objectName();
     texts.insert(name, window->windowTitle());
     for (const QPushButton *b : window->findChildren<QPushButton *>())
-        texts.insert(name + QLatin1Char('.') + b->objectName(), caption(b));
+        texts.insert(name + QLatin1Char('.') + b->objectName(), shownCaption(b));
     for (const QLabel *l : window->findChildren<QLabel *>())
         texts.insert(name + QLatin1Char('.') + l->objectName(), l->text());
     return texts;
@@ -198,10 +198,10 @@ private slots:
         QVERIFY(useLanguage(language));
         for (WindowId id : boardWindows) {
             const BoardDefinition &board = boardDefinition(id);
-            const QStringList names = garmentNames(Wardrobe(board.items, board.units));
+            const QStringList names = garmentNames(Wardrobe(board.items));
             QSet<QString> english, translated;
             for (size_t i = 0; i < board.items.size(); ++i) {
-                const char *description = board.items[i].description;
+                const char *description = board.items[i].description.constData();
                 const QString text = QCoreApplication::translate("Garments", description);
                 QVERIFY2(text != QString::fromUtf8(description) && !text.trimmed().isEmpty(),
                          qPrintable(QStringLiteral("untranslated: %1").arg(text)));
@@ -211,6 +211,27 @@ private slots:
                 translated.insert(text);
             }
             QCOMPARE(translated.size(), english.size());
+        }
+    }
+
+    // The names of a garment's actions, as tools show them, are in the language too; the
+    // actions themselves keep their English names.
+    void garmentActionNamesTranslated_data() { everyLanguage(); }
+
+    void garmentActionNamesTranslated()
+    {
+        QFETCH(QString, language);
+        QVERIFY(useLanguage(language));
+        ProgramRegistry registry;
+        registry.show(WindowId::Frmpgirl);
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(registry.window(WindowId::Frmpgirl));
+        QAccessibleActionInterface *actions = board->child(0)->actionInterface();
+        QCOMPARE(actions->actionNames(), (QStringList{putOnAction, takeOffAction}));
+        for (const char *action : {putOnAction, takeOffAction}) {
+            const QString shown = actions->localizedActionName(QLatin1String(action));
+            QCOMPARE(shown, QCoreApplication::translate("Accessibility", action));
+            QVERIFY2(shown != QLatin1String(action), qPrintable(shown));
+            QVERIFY(!actions->localizedActionDescription(QLatin1String(action)).isEmpty());
         }
     }
 

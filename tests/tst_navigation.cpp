@@ -36,11 +36,6 @@ const Route routes[] = {
     {"Image1", WindowId::Frmhelpdoll, false, false},
 };
 
-const char *backButtonOf(WindowId id)
-{
-    return id == WindowId::Frmhelpdoll ? "Command1" : "Cmdback";
-}
-
 QStringList expectedOrder(bool showFirst, const QString &from, const QString &to)
 {
     return showFirst ? QStringList{"show " + to, "hide " + from} : QStringList{"hide " + from, "show " + to};
@@ -66,10 +61,8 @@ private slots:
     void startUpBuildsOnlyTheMenu()
     {
         ProgramRegistry registry;
-        QSignalSpy built(&registry, &WindowRegistry::windowBuilt);
         registry.show(WindowId::Frmstart);
 
-        QCOMPARE(built.count(), 1);
         for (WindowId id : allWindows)
             QCOMPARE(registry.isBuilt(id), id == WindowId::Frmstart);
         ProgramWindow *menu = registry.window(WindowId::Frmstart);
@@ -93,16 +86,13 @@ private slots:
         ProgramRegistry registry;
         registry.show(WindowId::Frmstart);
         ProgramWindow *menu = registry.window(WindowId::Frmstart);
-        QSignalSpy built(&registry, &WindowRegistry::windowBuilt);
-        const QString targetName = QString::fromLatin1(windowDefinition(r.target).name);
+        const QString targetName = windowDefinition(r.target).name;
 
         {
             ShowHideRecorder recorder;
             clickButton(menu, r.button);
             QCOMPARE(recorder.events, expectedOrder(r.showFirst, "Frmstart", targetName));
         }
-        QCOMPARE(built.count(), 1);
-        QCOMPARE(built.at(0).at(0).value<WindowId>(), r.target);
         QCOMPARE(visibleWindows(registry), QList<WindowId>{r.target});
         for (WindowId id : allWindows)
             QCOMPARE(registry.isBuilt(id), id == WindowId::Frmstart || id == r.target);
@@ -111,14 +101,15 @@ private slots:
 
         {
             ShowHideRecorder recorder;
-            clickButton(target, backButtonOf(r.target));
+            clickBack(target);
             QCOMPARE(recorder.events, expectedOrder(r.backShowFirst, targetName, "Frmstart"));
         }
         QCOMPARE(visibleWindows(registry), QList<WindowId>{WindowId::Frmstart});
 
         // A second visit shows the same instance without building it again.
         clickButton(menu, r.button);
-        QCOMPARE(built.count(), 1);
+        QCOMPARE(registry.window(r.target), target);
+        QVERIFY(target->isVisible());
         QCOMPARE(registry.window(r.target), target);
         QCOMPARE(visibleWindows(registry), QList<WindowId>{r.target});
     }
@@ -150,6 +141,28 @@ private slots:
         QVERIFY(!target->isMinimized());
     }
 
+    // A window minimised and then set aside comes back restored when it is shown again.
+    void aMinimisedWindowComesBackRestored_data() { menuButtonOpensItsWindowAndBack_data(); }
+
+    void aMinimisedWindowComesBackRestored()
+    {
+        QFETCH(int, route);
+        const Route &r = routes[route];
+        ProgramRegistry registry;
+        registry.show(WindowId::Frmstart);
+        clickButton(registry.window(WindowId::Frmstart), r.button);
+        ProgramWindow *target = registry.window(r.target);
+        target->setWindowState(target->windowState() | Qt::WindowMinimized);
+        QVERIFY(target->isMinimized());
+        registry.hide(r.target);
+        registry.show(WindowId::Frmstart);
+
+        clickButton(registry.window(WindowId::Frmstart), r.button);
+        QVERIFY(target->isVisible());
+        QVERIFY(!target->isMinimized());
+        QCOMPARE(target->isMaximized(), windowDefinition(r.target).maximised);
+    }
+
     void goodbyeEndsTheProgramAfterEveryWindowWasBuilt()
     {
         ProgramRegistry registry;
@@ -157,7 +170,7 @@ private slots:
         ProgramWindow *menu = registry.window(WindowId::Frmstart);
         for (const Route &r : routes) {
             clickButton(menu, r.button);
-            clickButton(registry.window(r.target), backButtonOf(r.target));
+            clickBack(registry.window(r.target));
         }
         for (WindowId id : allWindows)
             QVERIFY(registry.isBuilt(id));
@@ -179,7 +192,6 @@ private slots:
         ProgramRegistry registry;
         registry.show(WindowId::Frmstart);
         ProgramWindow *menu = registry.window(WindowId::Frmstart);
-        QSignalSpy built(&registry, &WindowRegistry::windowBuilt);
         // On the caption PRINT A PAGE OF BOYS CLOTHES, on the border, between buttons,
         // and just outside the HELP button.
         for (QPoint p : {QPoint(190, 340), QPoint(10, 10), QPoint(400, 100), QPoint(353, 430),
@@ -187,7 +199,8 @@ private slots:
             clickAt(menu, p);
             doubleClickAt(menu, p);
         }
-        QCOMPARE(built.count(), 0);
+        for (WindowId id : allWindows)
+            QCOMPARE(registry.isBuilt(id), id == WindowId::Frmstart);
         QCOMPARE(visibleWindows(registry), QList<WindowId>{WindowId::Frmstart});
     }
 
@@ -196,8 +209,7 @@ private slots:
     void randomStormKeepsOneWindowUp()
     {
         ProgramRegistry registry;
-        QList<WindowId> builds;
-        connect(&registry, &WindowRegistry::windowBuilt, this, [&](WindowId id) { builds << id; });
+        std::array<ProgramWindow *, windowCount> seen{}; // each window as first met
         registry.show(WindowId::Frmstart);
         const QRect goodbye = button(registry.window(WindowId::Frmstart), "EXITBUT")->geometry();
 
@@ -209,6 +221,10 @@ private slots:
             const QList<WindowId> visible = visibleWindows(registry);
             QCOMPARE(visible.size(), 1);
             ProgramWindow *window = registry.window(visible.front());
+            ProgramWindow *&first = seen[indexOf(window->id())];
+            if (!first)
+                first = window;
+            QCOMPARE(window, first); // never built a second time
             const QPoint p(random.bounded(window->width()), random.bounded(window->height()));
             const bool onMenu = window->id() == WindowId::Frmstart;
             switch (random.bounded(8)) {
@@ -230,7 +246,7 @@ private slots:
                     if (b->objectName() != "EXITBUT")
                         clickAt(window, b->geometry().center());
                 } else {
-                    clickButton(window, backButtonOf(window->id()));
+                    clickBack(window);
                 }
                 break;
             default:
@@ -240,9 +256,8 @@ private slots:
             }
         }
         QCOMPARE(visibleWindows(registry).size(), 1);
-        const std::set<WindowId> unique(builds.begin(), builds.end());
-        QCOMPARE(qsizetype(unique.size()), builds.size());
-        QCOMPARE(int(unique.size()), windowCount); // the storm reached every window
+        for (WindowId id : allWindows) // the storm reached every window
+            QVERIFY2(seen[indexOf(id)], windowName(id));
     }
 };
 

@@ -5,7 +5,7 @@
 #include "printing/sheetwindow.h"
 #include "app/controls.h"
 #include "app/startmenu.h"
-#include "app/windowdefs.h"
+#include "app/content.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -145,11 +145,11 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
         for (WindowId id : allWindows) {
-            if (const char *picture = windowDefinition(id).picture)
-                QTest::newRow(picture) << QString::fromLatin1(picture) << QSize(800, 600);
+            if (const QString &picture = windowDefinition(id).picture; !picture.isEmpty())
+                QTest::newRow(qPrintable(picture)) << picture << QSize(800, 600);
         }
         for (const MenuButtonSpec &row : menuButtons())
-            QTest::newRow(row.picture) << QString::fromLatin1(row.picture) << row.natural;
+            QTest::newRow(qPrintable(row.picture)) << row.picture << row.natural;
     }
 
     void picturesHaveTheirSizeAndFormat()
@@ -178,7 +178,7 @@ private slots:
     {
         QFETCH(WindowId, window);
         QFETCH(bool, progressive);
-        const QString path = QString::fromLatin1(sheetDefinition(window).picture.picture);
+        const QString path = sheetDefinition(window).picture.picture;
         QImageReader reader(path);
         QCOMPARE(reader.format(), QByteArray("jpeg"));
         QCOMPARE(reader.size(), QSize(800, 600));

@@ -300,7 +300,7 @@ private slots:
 
             // Sharp outlines: read back at 300 dpi, the outlines of the sheet's white pieces
             // go from ink to paper within 2 device pixels.
-            const QList<int> widths = edgeWidths(pdf, QString::fromLatin1(sheetDefinition(sheet).picture.vector), expected, scale);
+            const QList<int> widths = edgeWidths(pdf, sheetDefinition(sheet).picture.vector, expected, scale);
             QVERIFY2(widths.size() >= 8, qPrintable(QString::number(widths.size())));
             QList<int> sorted = widths;
             std::sort(sorted.begin(), sorted.end());

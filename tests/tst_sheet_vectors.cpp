@@ -2,7 +2,7 @@
 // pictures the windows show.
 
 #include "printing/sheetwindow.h"
-#include "app/windowdefs.h"
+#include "app/content.h"
 #include "support.h"
 
 #include <QImage>
@@ -26,14 +26,14 @@ private slots:
     {
         QTest::addColumn<WindowId>("window");
         for (WindowId id : sheetWindows)
-            QTest::newRow(windowDefinition(id).name) << id;
+            QTest::newRow(windowName(id)) << id;
     }
 
     void sheetVectorsAreTheDrawings()
     {
         QFETCH(WindowId, window);
         const SheetPictureSpec &drawing = sheetDefinition(window).picture;
-        QSvgRenderer vector(QString::fromLatin1(drawing.vector));
+        QSvgRenderer vector(drawing.vector);
         QVERIFY(vector.isValid());
         QCOMPARE(vector.viewBoxF(), QRectF(0, 0, 800, 600));
         QImage drawn(800, 600, QImage::Format_RGB32);
@@ -42,7 +42,7 @@ private slots:
         painter.setRenderHint(QPainter::Antialiasing);
         vector.render(&painter);
         painter.end();
-        const QImage baked = QImage(QString::fromLatin1(drawing.picture)).convertToFormat(QImage::Format_RGB32);
+        const QImage baked = QImage(drawing.picture).convertToFormat(QImage::Format_RGB32);
 
         // Where the two differ by more than anti-aliasing can, in 8 x 8 blocks: a lone
         // edge pixel may, a whole block may not.

@@ -35,25 +35,22 @@ private slots:
     void controls_data()
     {
         QTest::addColumn<WindowId>("window");
-        QTest::addColumn<QString>("picture");
-        QTest::addColumn<QRect>("pictureRect");
-        QTest::addColumn<QString>("printCaption");
-        QTest::addColumn<QRect>("printRect");
-        QTest::addColumn<QString>("firstFocus");
-        QTest::newRow("Frmdoll") << WindowId::Frmdoll << "Imgdoll" << QRect(12, 42, 638, 481) << "PRINT YOUR DOLLS" << QRect(228, 0, 133, 37) << "Cmdback";
-        QTest::newRow("Frmbyscloth") << WindowId::Frmbyscloth << "Imgbclof" << QRect(6, 6, 716, 499) << "PRINT " << QRect(156, 510, 133, 37) << "Cmdprint";
-        QTest::newRow("Frmglscloth") << WindowId::Frmglscloth << "Imgglclof" << QRect(12, 0, 776, 523) << "PRINT " << QRect(126, 534, 133, 37) << "Cmdprint";
-        QTest::newRow("Frmmore") << WindowId::Frmmore << "Imgmore" << QRect(6, 6, 781, 517) << "PRINT " << QRect(126, 522, 133, 37) << "Cmdback";
+        for (WindowId id : sheetWindows)
+            QTest::newRow(windowName(id)) << id;
     }
 
+    // Each sheet shows what its row says: its drawing, PRINT and the way back.
     void controls()
     {
         QFETCH(WindowId, window);
-        QFETCH(QString, picture);
-        QFETCH(QRect, pictureRect);
-        QFETCH(QString, printCaption);
-        QFETCH(QRect, printRect);
-        QFETCH(QString, firstFocus);
+        const SheetDefinition &row = sheetDefinition(window);
+        const QString &picture = row.picture.name;
+        const QRect &pictureRect = row.picture.rect;
+        const auto printRow = std::find_if(row.buttons.begin(), row.buttons.end(),
+                                           [](const CommandButtonSpec &b) { return b.name == QLatin1String("Cmdprint"); });
+        QVERIFY(printRow != row.buttons.end());
+        const auto firstRow = std::min_element(row.buttons.begin(), row.buttons.end(),
+                                               [](const auto &a, const auto &b) { return a.tabIndex < b.tabIndex; });
 
         ProgramRegistry registry(fake);
         registry.show(window);
@@ -74,10 +71,11 @@ private slots:
             QVERIFY(qAbs(qGray(shown.pixel(device)) - qGray(expected.pixel(device))) < 25);
         }
         auto *print = sheet->findChild<QPushButton *>("Cmdprint");
-        QCOMPARE(caption(print), printCaption);
-        QCOMPARE(print->geometry(), printRect);
-        QCOMPARE(print->font().pixelSize(), 15); // 11.25 pt
-        QCOMPARE(sheet->focusWidget()->objectName(), firstFocus);
+        QCOMPARE(shownCaption(print), QString::fromUtf8(printRow->caption));
+        QCOMPARE(print->geometry(), printRow->rect);
+        QCOMPARE(print->font().pixelSize(), printRow->font.pixels);
+        QCOMPARE(sheet->focusWidget()->objectName(), firstRow->name);
+        QCOMPARE(sheet->backButton()->objectName(), QStringLiteral("Cmdback"));
         // The buttons lie above the drawing.
         const QList<QWidget *> children = sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QVERIFY(children.indexOf(drawing) < children.indexOf(print));

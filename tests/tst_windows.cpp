@@ -17,28 +17,29 @@ using namespace dolls::testing;
 
 namespace {
 
-struct Expected {
-    WindowId id;
-    const char *caption;
-    QColor background; // invalid: the platform's button face
-    QSize clientSize;
-    bool maximised;
-    bool minMax;
-    bool icon;
+// Every command button of every window, as the data gives it.
+struct ButtonRow {
+    WindowId window;
+    const CommandButtonSpec *button;
+    bool first; // first in its window's tab order
 };
 
-const Expected expectedWindows[] = {
-    {WindowId::Frmstart, "Dressing up dolls", {}, {792, 600}, true, false, true},
-    {WindowId::Frmbboy, "BROWN BOY", {}, {794, 575}, true, false, true},
-    {WindowId::Frmpinkboy, "PINK BOY", platformSystemColour(11), {792, 573}, true, false, true},
-    {WindowId::Frmbgirl, "BROWN GIRL", QColor(0, 255, 0), {800, 600}, true, false, true},
-    {WindowId::Frmpgirl, "PINK GIRL", QColor(255, 192, 128), {792, 573}, true, false, true},
-    {WindowId::Frmdoll, "print all the dolls", QColor(192, 192, 255), {771, 533}, true, false, false},
-    {WindowId::Frmbyscloth, "boys clothes to print", QColor(0, 0, 255), {774, 575}, true, false, false},
-    {WindowId::Frmglscloth, "girls clothes to print", QColor(255, 255, 0), {792, 573}, true, true, false},
-    {WindowId::Frmmore, "more clothes to print", QColor(255, 0, 255), {792, 573}, true, true, false},
-    {WindowId::Frmhelpdoll, "What to do with your dolls", QColor(255, 255, 255), {792, 428}, false, true, true},
-};
+QList<ButtonRow> commandButtonRows()
+{
+    QList<ButtonRow> rows;
+    auto add = [&](WindowId window, std::span<const CommandButtonSpec> buttons) {
+        const auto first = std::min_element(buttons.begin(), buttons.end(),
+                                            [](const auto &a, const auto &b) { return a.tabIndex < b.tabIndex; });
+        for (const CommandButtonSpec &button : buttons)
+            rows.append({window, &button, &button == &*first});
+    };
+    for (WindowId id : boardWindows)
+        add(id, {&boardDefinition(id).back, 1});
+    for (WindowId id : sheetWindows)
+        add(id, sheetDefinition(id).buttons);
+    add(WindowId::Frmhelpdoll, helpDefinition().buttons);
+    return rows;
+}
 
 } // namespace
 
@@ -49,33 +50,37 @@ class WindowsTest : public QObject
 private slots:
     void initTestCase() { setUpApplication(); }
 
+    // Each window is what its row says: name, title, size, title-bar buttons, icon, state
+    // when first shown, background colour and picture.
     void windowLevelProperties_data()
     {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(std::size(expectedWindows)); ++i)
-            QTest::newRow(windowDefinition(expectedWindows[i].id).name) << i;
+        QTest::addColumn<WindowId>("id");
+        for (WindowId id : allWindows)
+            QTest::newRow(windowName(id)) << id;
     }
 
     void windowLevelProperties()
     {
-        QFETCH(int, row);
-        const Expected &e = expectedWindows[row];
-        const std::unique_ptr<ProgramWindow> window = buildWindow(e.id);
+        QFETCH(WindowId, id);
+        const WindowDefinition &e = windowDefinition(id);
+        const std::unique_ptr<ProgramWindow> window = buildWindow(id);
 
-        QCOMPARE(window->objectName(), QString::fromLatin1(windowDefinition(e.id).name));
-        QCOMPARE(window->windowTitle(), QString::fromLatin1(e.caption));
-        QCOMPARE(window->restoredGeometry().size(), e.clientSize);
+        QCOMPARE(window->objectName(), QLatin1String(windowName(id)));
+        QCOMPARE(window->windowTitle(), QString::fromUtf8(e.caption));
+        QCOMPARE(window->restoredGeometry().size(), e.client.size());
+        // Designed for an 800 x 600 screen.
+        QVERIFY(QRect(0, -60, 800, 660).contains(e.client));
         const Qt::WindowFlags flags = window->windowFlags();
-        QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), e.minMax);
-        QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), e.minMax);
+        QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), e.minMaxBoxes);
+        QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), e.minMaxBoxes);
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-        QCOMPARE(!window->windowIcon().isNull(), e.icon);
+        QCOMPARE(!window->windowIcon().isNull(), e.sharedIcon);
         {
             ProgramRegistry registry;
-            registry.show(e.id);
-            QCOMPARE(registry.window(e.id)->isMaximized(), e.maximised);
+            registry.show(id);
+            QCOMPARE(registry.window(id)->isMaximized(), e.maximised);
         }
-        if (e.icon && window->devicePixelRatioF() > 1.0) // the icon's 2x picture as well
+        if (e.sharedIcon && window->devicePixelRatioF() > 1.0) // the icon's 2x picture as well
             QVERIFY(window->windowIcon().availableSizes().contains(QSize(64, 64)));
 
         // The background colour fills whatever the picture leaves: grow the window past
@@ -83,10 +88,11 @@ private slots:
         window->resize(900, 700);
         const QImage image = grabRgb32(window.get());
         const QColor background = e.background.isValid() ? e.background : QApplication::palette().color(QPalette::Button);
+        QCOMPARE(e.backgroundColour(), background);
         const qreal ratio = image.devicePixelRatio(); // the picture's pixels are the screen's
         QCOMPARE(image.pixelColor(QPoint(890, 690) * ratio), background);
-        if (windowDefinition(e.id).picture) {
-            const QImage picture = densePicture(QString::fromLatin1(windowDefinition(e.id).picture), ratio);
+        if (!e.picture.isEmpty()) {
+            const QImage picture = densePicture(e.picture, ratio);
             QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(800, 600));
             for (QPoint p : {QPoint(2, 2), QPoint(799, 599), QPoint(400, 20)})
                 QCOMPARE(image.pixelColor(p * ratio), picture.pixelColor(p * ratio));
@@ -100,59 +106,44 @@ private slots:
         }
     }
 
-    // Every way back to the menu: its place, look and keyboard behaviour.
+    // Every command button: its place, look and keyboard behaviour, as its row gives them.
     void commandButtons_data()
     {
-        QTest::addColumn<WindowId>("window");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("rect");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QColor>("colour");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("pixelSize");
-        QTest::addColumn<bool>("bold");
-        const QColor green(0, 255, 0);
-        QTest::newRow("Frmbboy") << WindowId::Frmbboy << "Cmdback" << QRect(222, 504, 115, 49) << "BACK TO MENU" << green << "NewZurica" << 16 << true;
-        QTest::newRow("Frmpinkboy") << WindowId::Frmpinkboy << "Cmdback" << QRect(6, 498, 115, 49) << "BACK TO MENU" << green << "NewZurica" << 16 << true;
-        QTest::newRow("Frmbgirl") << WindowId::Frmbgirl << "Cmdback" << QRect(0, 534, 97, 67) << "BACK TO MENU" << green << "Olive MN" << 16 << false;
-        QTest::newRow("Frmpgirl") << WindowId::Frmpgirl << "Cmdback" << QRect(0, 516, 97, 67) << "BACK TO MENU" << green << "Olive MN" << 16 << false;
-        QTest::newRow("Frmdoll") << WindowId::Frmdoll << "Cmdback" << QRect(102, 0, 115, 37) << "BACK TO MENU" << green << "NewZurica" << 16 << true;
-        QTest::newRow("Frmbyscloth") << WindowId::Frmbyscloth << "Cmdback" << QRect(24, 510, 115, 37) << "BACK TO MENU" << green << "NewZurica" << 16 << true;
-        QTest::newRow("Frmglscloth") << WindowId::Frmglscloth << "Cmdback" << QRect(6, 534, 115, 37) << "BACK TO MENU" << green << "NewZurica" << 16 << true;
-        QTest::newRow("Frmmore") << WindowId::Frmmore << "Cmdback" << QRect(6, 522, 115, 37) << "BACK TO MENU" << green << "NewZurica" << 16 << true;
-        QTest::newRow("Frmhelpdoll") << WindowId::Frmhelpdoll << "Command1" << QRect(366, 348, 109, 73) << "back to menu" << QColor(255, 0, 0) << "NewZurica" << 16 << true;
+        QTest::addColumn<int>("row");
+        const QList<ButtonRow> rows = commandButtonRows();
+        for (int i = 0; i < rows.size(); ++i)
+            QTest::addRow("%s.%s", windowName(rows[i].window), qPrintable(rows[i].button->name)) << i;
     }
 
     void commandButtons()
     {
-        QFETCH(WindowId, window);
-        QFETCH(QString, name);
-        QFETCH(QRect, rect);
-        QFETCH(QString, caption);
-        QFETCH(QColor, colour);
-        QFETCH(QString, family);
-        QFETCH(int, pixelSize);
-        QFETCH(bool, bold);
-
+        QFETCH(int, row);
+        const ButtonRow r = commandButtonRows().at(row);
+        const WindowId window = r.window;
+        const CommandButtonSpec &spec = *r.button;
+        const QRect rect = spec.rect;
         const std::unique_ptr<ProgramWindow> w = buildWindow(window);
-        auto *b = w->findChild<QPushButton *>(name);
+        auto *b = w->findChild<QPushButton *>(spec.name);
         QVERIFY(b);
         QCOMPARE(b->geometry(), rect);
-        QCOMPARE(dolls::caption(b), caption);
-        QCOMPARE(b->font().family(), family);
-        QCOMPARE(b->font().pixelSize(), pixelSize);
+        QCOMPARE(b->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), QString::fromUtf8(spec.caption));
+        QCOMPARE(b->font().family(), spec.font.family);
+        QCOMPARE(b->font().pixelSize(), spec.font.pixels);
         // The caption fits inside the button's frame, wrapped or narrowed where it must.
         QVERIFY(captionFits(b));
-        QCOMPARE(b->font().bold(), bold);
+        QCOMPARE(b->font().bold(), spec.font.bold);
         QVERIFY(b->autoDefault());
-        // The way back has the focus where it comes first in the tab order.
-        if (window != WindowId::Frmbyscloth && window != WindowId::Frmglscloth)
+        // The first in the tab order has the focus when the window opens.
+        if (r.first)
             QCOMPARE(w->focusWidget(), b);
 
         // Its colour shows on screen, and Enter and Space both press it.
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QCOMPARE(grabRgb32(b).pixelColor(rect.width() / 2, rect.height() - 6), colour);
+        QCOMPARE(grabRgb32(b).pixelColor(rect.width() / 2, rect.height() - 6), spec.background);
+        // (What a press does, printing among it, is the other tests' matter: here only
+        // that the keys press it.)
+        QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
         QSignalSpy clicked(b, &QPushButton::clicked);
         QTest::keyClick(b, Qt::Key_Return);
         QTest::keyClick(b, Qt::Key_Space);
@@ -161,11 +152,11 @@ private slots:
 
     void fontsResolveToInstalledFaces()
     {
-        const QFontInfo zurica(newZuricaBold(14.25).toFont());
+        const QFontInfo zurica(FontSpec{QStringLiteral("NewZurica"), 19, true}.toFont());
         QVERIFY2(zurica.family().startsWith("Nimbus Sans"), qPrintable(zurica.family()));
         QVERIFY(zurica.bold());
         QCOMPARE(zurica.pixelSize(), 19);
-        const QFontInfo olive(oliveMNRegular(12).toFont());
+        const QFontInfo olive(FontSpec{QStringLiteral("Olive MN"), 16, false}.toFont());
         QVERIFY2(olive.family().startsWith("Comic Neue"), qPrintable(olive.family()));
         QVERIFY(!olive.bold());
     }
@@ -176,17 +167,17 @@ private slots:
         const auto rows = menuButtons();
         QCOMPARE(menu.findChildren<PictureButton *>().size(), qsizetype(rows.size()));
         for (const MenuButtonSpec &row : rows) {
-            auto *b = menu.findChild<PictureButton *>(QString::fromLatin1(row.name));
-            QVERIFY2(b, row.name);
-            QCOMPARE(b->geometry(), row.rect.toPixels());
+            auto *b = menu.findChild<PictureButton *>(row.name);
+            QVERIFY2(b, qPrintable(row.name));
+            QCOMPARE(b->geometry(), row.rect);
             // made at the button's size, so that painting it scales nothing
-            QCOMPARE(b->picture().deviceIndependentSize().toSize(), row.rect.toPixels().size());
+            QCOMPARE(b->picture().deviceIndependentSize().toSize(), row.rect.size());
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
             QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
             QVERIFY(!b->isCheckable());
             for (const MenuButtonSpec &other : rows) {
                 if (&other != &row)
-                    QVERIFY(!row.rect.toPixels().intersects(other.rect.toPixels()));
+                    QVERIFY(!row.rect.intersects(other.rect));
             }
         }
         QCOMPARE(menu.focusWidget(), nullptr);
@@ -197,15 +188,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         const QImage shown = grabRgb32(&menu);
         for (const MenuButtonSpec &row : rows) {
-            const QRect r = row.rect.toPixels();
+            const QRect r = row.rect;
             const qreal ratio = shown.devicePixelRatio(); // drawn from the screen's own pixels
-            const QImage expected = densePicture(QString::fromLatin1(row.picture), ratio)
+            const QImage expected = densePicture(row.picture, ratio)
                                         .scaled(r.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                         .convertToFormat(QImage::Format_RGB32);
             for (QPoint p : {QPoint(1, 1), QPoint(r.width() - 2, r.height() - 2), QPoint(r.width() / 2, r.height() / 2)}) {
                 const QColor a = shown.pixelColor((r.topLeft() + p) * ratio);
                 const QColor b = expected.pixelColor(p * ratio);
-                QVERIFY2(colourDistance(a, b) < 40, row.name);
+                QVERIFY2(colourDistance(a, b) < 40, qPrintable(row.name));
             }
         }
     }
@@ -230,7 +221,6 @@ private slots:
         QVERIFY(help);
         auto *first = help->findChild<QLabel *>("Lblhelpdoll");
         auto *second = help->findChild<QLabel *>("Lblhelpdoll2");
-        QCOMPARE(help->loadCount(), 1);
         // Sentence by sentence, with every blank as designed: six after "click!", none after
         // some full stops, two before "Have fun!", one at the very end of the first text.
         const QString firstText = QStringLiteral("To dress the dolls, click on their clothes ,to undress them , double click!"
@@ -249,12 +239,14 @@ private slots:
         QCOMPARE(second->text(), secondText);
         QCOMPARE(first->textFormat(), Qt::PlainText);
 
-        // Back and in again: the same texts, no second load.
+        // Back and in again: the same window, its texts not loaded a second time (a text
+        // changed meanwhile stays as it is).
+        first->setText(QStringLiteral("changed"));
         clickButton(help, "Command1");
         clickButton(registry.window(WindowId::Frmstart), "Image1");
         QCOMPARE(registry.window(WindowId::Frmhelpdoll), help);
-        QCOMPARE(help->loadCount(), 1);
-        QCOMPARE(first->text(), firstText);
+        QCOMPARE(first->text(), QStringLiteral("changed"));
+        QCOMPARE(second->text(), secondText);
     }
 
     void helpTextsFitTheirLabels()
@@ -266,8 +258,8 @@ private slots:
             QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
         }
         // The labels keep their designed size with their texts in them.
-        QCOMPARE(help.findChild<QLabel *>("Lblhelpdoll")->geometry(), QRect(0, 6, 763, 241));
-        QCOMPARE(help.findChild<QLabel *>("Lblhelpdoll2")->geometry(), QRect(0, 252, 775, 91));
+        for (const LabelSpec &row : helpDefinition().labels)
+            QCOMPARE(help.findChild<QLabel *>(row.name)->geometry(), row.rect);
     }
 
     void helpWindowGoesBackWithTheKeyboard_data()

@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QList>
 #include <QMetaObject>
 
 namespace dolls {
@@ -36,15 +35,6 @@ QString PictureAccessible::text(QAccessible::Text t) const
     return t == QAccessible::Name ? name_ : QAccessibleWidget::text(t);
 }
 
-void installAccessibility(QAccessible::InterfaceFactory factory)
-{
-    static QList<QAccessible::InterfaceFactory> installed;
-    if (installed.contains(factory))
-        return;
-    installed << factory;
-    QAccessible::installFactory(factory);
-}
-
 void dropEarlyAccessible(QObject *control, bool (*own)(const QAccessibleInterface *))
 {
     // Only while a tool listens does the toolkit describe controls as they are built; else
@@ -56,20 +46,15 @@ void dropEarlyAccessible(QObject *control, bool (*own)(const QAccessibleInterfac
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
 }
 
-namespace {
-
-QAccessibleInterface *pictureButtonFactory(const QString &key, QObject *object)
+QAccessibleInterface *pictureButtonAccessibleFactory(const QString &key, QObject *object)
 {
     if (key == QLatin1String(PictureButton::staticMetaObject.className()))
         return new PictureButtonAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 
-} // namespace
-
 void installPictureButtonAccessibility(PictureButton *button)
 {
-    installAccessibility(pictureButtonFactory);
     dropEarlyAccessible(button, [](const QAccessibleInterface *iface) {
         return dynamic_cast<const PictureButtonAccessible *>(iface) != nullptr;
     });

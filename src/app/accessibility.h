@@ -32,8 +32,8 @@ private:
     QString name_;
 };
 
-// Lets the program's factories make the accessible objects of its own controls.
-void installAccessibility(QAccessible::InterfaceFactory factory);
+// Makes a picture button's accessible object (see installAccessibleFactories()).
+QAccessibleInterface *pictureButtonAccessibleFactory(const QString &key, QObject *object);
 
 // While a control is being built and a tool listens, the toolkit already makes a generic
 // accessible object for it as its texts are set, before the control's own class is there to

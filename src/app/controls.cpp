@@ -15,8 +15,8 @@ namespace dolls {
 
 QFont FontSpec::toFont() const
 {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(qRound(points * 20.0 / twipsPerPixel));
+    QFont font(family);
+    font.setPixelSize(pixels);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);
@@ -86,12 +86,7 @@ void fitCaption(QPushButton *button, const QString &caption)
 
 } // namespace
 
-QString caption(const QAbstractButton *button)
-{
-    return button->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
-}
-
-void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> buttons)
+std::vector<QPushButton *> addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> buttons)
 {
     std::vector<const CommandButtonSpec *> byTab;
     for (const auto &row : buttons)
@@ -99,14 +94,15 @@ void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> butto
     std::sort(byTab.begin(), byTab.end(),
               [](const auto *a, const auto *b) { return a->tabIndex < b->tabIndex; });
 
+    std::vector<QPushButton *> made(buttons.size());
     QPushButton *previous = nullptr;
     for (const auto *row : byTab) {
         auto *button = new QPushButton(window);
-        button->setObjectName(QString::fromLatin1(row->name));
-        button->setGeometry(row->rect.toPixels());
+        button->setObjectName(row->name);
+        button->setGeometry(row->rect);
         button->setFont(row->font.toFont());
-        fitCaption(button, QCoreApplication::translate("Buttons", row->caption));
-        button->setStyleSheet(buttonStyle(QColor::fromRgb(row->background)));
+        fitCaption(button, QCoreApplication::translate("Buttons", row->caption.constData()));
+        button->setStyleSheet(buttonStyle(row->background));
         button->setAutoDefault(true);
         button->setFocusPolicy(Qt::StrongFocus);
         button->raise(); // command buttons lie above every picture
@@ -115,7 +111,9 @@ void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> butto
         else
             button->setFocus();
         previous = button;
+        made[row - buttons.data()] = button;
     }
+    return made;
 }
 
 qreal pictureRatio()

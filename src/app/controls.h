@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry.h"
+#include "content.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -8,42 +8,16 @@
 #include <QFont>
 #include <QPixmap>
 #include <span>
+#include <vector>
+
+class QPushButton;
 
 namespace dolls {
 
-// A font asked for by name. Sizes are in points at the design resolution, where a point
-// is 20 twips, so the pixel size stays in proportion to the twip-based layout whatever
-// the screen's dpi.
-struct FontSpec {
-    const char *family;
-    double points;
-    bool bold;
-
-    QFont toFont() const;
-};
-
-inline constexpr FontSpec newZuricaBold(double points) { return {"NewZurica", points, true}; }
-inline constexpr FontSpec oliveMNRegular(double points) { return {"Olive MN", points, false}; }
-
-// A command button drawn in the style that shows its background colour.
-struct CommandButtonSpec {
-    const char *name;
-    const char *caption;
-    TwipRect rect;
-    QRgb background;
-    FontSpec font;
-    int tabIndex;
-};
-
-inline constexpr QRgb pureGreen = 0xff00ff00;
-inline constexpr QRgb pureRed = 0xffff0000;
-
-// A button's caption as its window defines it (the text shown may be wrapped to fit).
-QString caption(const QAbstractButton *button);
-
 // Builds the command buttons of a window, in tab order, and gives the first one the
 // focus for when the window is first shown. Enter and Space both press a focused button.
-void addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> buttons);
+// Returns them in the order of `buttons`.
+std::vector<QPushButton *> addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> buttons);
 
 // The pictures are drawn from pixels made for the screen: on a screen above 1x they come
 // from their 2x files, baked beside the 1x ones ("menu-background@2x.jpg"). The ratio the

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPushButton>
 
 namespace dolls {
 
@@ -25,26 +26,11 @@ const char *const helpText2 = QT_TRANSLATE_NOOP(
     "There are a lot of clothes to cut out.The tabs are to wrap around the dolls shoulders ,waists and "
     "ankles. You do not need to put the clothes on card, just cut them out.  Have fun!");
 
-struct LabelSpec {
-    const char *name;
-    TwipRect rect;
-    FontSpec font;
-};
-
-constexpr LabelSpec labels[] = {
-    {"Lblhelpdoll", {0, 90, 11445, 3615}, newZuricaBold(14.25)},
-    {"Lblhelpdoll2", {0, 3780, 11625, 1365}, newZuricaBold(14.25)},
-};
-
-constexpr CommandButtonSpec backButton[] = {
-    {"Command1", QT_TRANSLATE_NOOP("Buttons", "back to menu"), {5490, 5220, 1635, 1095}, pureRed, newZuricaBold(12), 0},
-};
-
 QLabel *makeLabel(const LabelSpec &row, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(row.name));
-    label->setGeometry(row.rect.toPixels());
+    label->setObjectName(row.name);
+    label->setGeometry(row.rect);
     label->setFont(row.font.toFont());
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -61,17 +47,16 @@ QLabel *makeLabel(const LabelSpec &row, QWidget *parent)
 
 HelpWindow::HelpWindow()
     : ProgramWindow(windowDefinition(WindowId::Frmhelpdoll)),
-      Lblhelpdoll(makeLabel(labels[0], this)),
-      Lblhelpdoll2(makeLabel(labels[1], this))
+      Lblhelpdoll(makeLabel(helpDefinition().labels.at(0), this)),
+      Lblhelpdoll2(makeLabel(helpDefinition().labels.at(1), this))
 {
-    addCommandButtons(this, backButton);
+    back_ = addCommandButtons(this, helpDefinition().buttons).front();
 }
 
 void HelpWindow::formLoad()
 {
     Lblhelpdoll->setText(QCoreApplication::translate("Help", helpText1));
     Lblhelpdoll2->setText(QCoreApplication::translate("Help", helpText2));
-    ++loadCount_;
 }
 
 } // namespace dolls

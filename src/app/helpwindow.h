@@ -16,13 +16,12 @@ public:
     // Writes the two texts into the labels.
     void formLoad() override;
 
-    // How often the texts were loaded: the tests check that a second visit loads none.
-    int loadCount() const { return loadCount_; }
+    QAbstractButton *backButton() const override { return back_; }
 
 private:
     QLabel *Lblhelpdoll;
     QLabel *Lblhelpdoll2;
-    int loadCount_ = 0;
+    QAbstractButton *back_ = nullptr;
 };
 
 } // namespace dolls

@@ -117,9 +117,8 @@ QString currentLanguage()
     return installed().language;
 }
 
-QString localPicture(const char *path)
+QString localPicture(const QString &english)
 {
-    const QString english = QString::fromLatin1(path);
     const QString &language = installed().language;
     if (language.isEmpty())
         return english;

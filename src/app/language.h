@@ -28,7 +28,7 @@ QString currentLanguage();
 
 // A picture's resource path in the language in use: its own version where the picture
 // has words painted in it, else the English one.
-QString localPicture(const char *path);
+QString localPicture(const QString &english);
 
 // The words painted into the pictures of the menu and the girls' clothes sheet, in the
 // "Pictures" context; line breaks are where the painted lines break.

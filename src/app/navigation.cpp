@@ -22,16 +22,16 @@ constexpr NavButton buttons[] = {
     {W::Frmstart, "dollyprint", hide(W::Frmstart), show(W::Frmdoll), false},
     {W::Frmstart, "Image1", hide(W::Frmstart), show(W::Frmhelpdoll), false},
     {W::Frmstart, "EXITBUT", {Op::EndProgram, W::Frmstart}, {}, true},
-    // the buttons back to the menu
-    {W::Frmbboy, "Cmdback", show(W::Frmstart), hide(W::Frmbboy), true},
-    {W::Frmpinkboy, "Cmdback", hide(W::Frmpinkboy), show(W::Frmstart), true},
-    {W::Frmbgirl, "Cmdback", hide(W::Frmbgirl), show(W::Frmstart), true},
-    {W::Frmpgirl, "Cmdback", hide(W::Frmpgirl), show(W::Frmstart), true},
-    {W::Frmdoll, "Cmdback", hide(W::Frmdoll), show(W::Frmstart), true},
-    {W::Frmbyscloth, "Cmdback", hide(W::Frmbyscloth), show(W::Frmstart), true},
-    {W::Frmglscloth, "Cmdback", hide(W::Frmglscloth), show(W::Frmstart), true},
-    {W::Frmmore, "Cmdback", hide(W::Frmmore), show(W::Frmstart), true},
-    {W::Frmhelpdoll, "Command1", hide(W::Frmhelpdoll), show(W::Frmstart), true},
+    // the buttons back to the menu, each window's own
+    {W::Frmbboy, nullptr, show(W::Frmstart), hide(W::Frmbboy), true},
+    {W::Frmpinkboy, nullptr, hide(W::Frmpinkboy), show(W::Frmstart), true},
+    {W::Frmbgirl, nullptr, hide(W::Frmbgirl), show(W::Frmstart), true},
+    {W::Frmpgirl, nullptr, hide(W::Frmpgirl), show(W::Frmstart), true},
+    {W::Frmdoll, nullptr, hide(W::Frmdoll), show(W::Frmstart), true},
+    {W::Frmbyscloth, nullptr, hide(W::Frmbyscloth), show(W::Frmstart), true},
+    {W::Frmglscloth, nullptr, hide(W::Frmglscloth), show(W::Frmstart), true},
+    {W::Frmmore, nullptr, hide(W::Frmmore), show(W::Frmstart), true},
+    {W::Frmhelpdoll, nullptr, hide(W::Frmhelpdoll), show(W::Frmstart), true},
 };
 
 } // namespace

@@ -18,7 +18,7 @@ struct NavStep {
 // its window is closed from the title bar.
 struct NavButton {
     WindowId owner;
-    const char *control;
+    const char *control; // a menu button by name, or nullptr for the window's backButton()
     NavStep first;
     NavStep second;
     bool onClose;

@@ -13,10 +13,10 @@
 namespace dolls {
 
 ProgramWindow::ProgramWindow(const WindowDefinition &definition)
-    : QWidget(nullptr), definition_(definition), background_(definition.background.resolve())
+    : QWidget(nullptr), definition_(definition), background_(definition.backgroundColour())
 {
-    setObjectName(QString::fromLatin1(definition.name));
-    setWindowTitle(QCoreApplication::translate("Windows", definition.caption));
+    setObjectName(definition.name);
+    setWindowTitle(QCoreApplication::translate("Windows", definition.caption.constData()));
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -34,7 +34,7 @@ ProgramWindow::ProgramWindow(const WindowDefinition &definition)
 
 QRect ProgramWindow::restoredGeometry() const
 {
-    QRect client = definition_.storedClient.toPixels();
+    QRect client = definition_.client;
     if (definition_.placement == Placement::CentreScreen) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             client.moveCenter(screen->geometry().center());
@@ -45,7 +45,7 @@ QRect ProgramWindow::restoredGeometry() const
 void ProgramWindow::loadPicture()
 {
     // Opaque: the full-screen pictures need no alpha channel.
-    if (definition_.picture)
+    if (!definition_.picture.isEmpty())
         picture_ = densePicture(localPicture(definition_.picture)).convertToFormat(QImage::Format_RGB32);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "windowdefs.h"
+#include "content.h"
 
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
 
+class QAbstractButton;
 class QPainter;
 
 namespace dolls {
@@ -31,6 +32,9 @@ public:
 
     // The client rectangle of the restored window, in pixels.
     QRect restoredGeometry() const;
+
+    // The button that leads back to the menu, where the window has one.
+    virtual QAbstractButton *backButton() const { return nullptr; }
 
 signals:
     // The user closed the window from its title bar; the window stays as it is and the

@@ -3,8 +3,6 @@
 #include <QtGlobal>
 #include <QMetaType>
 #include <array>
-#include <cstddef>
-#include <string_view>
 
 namespace dolls {
 
@@ -40,17 +38,24 @@ inline constexpr std::array<WindowId, 4> sheetWindows{
 
 constexpr int indexOf(WindowId id) { return static_cast<int>(id); }
 
-// The row that belongs to a window in a table of rows keyed by their `window`: the one way
-// every such table (windows, boards, sheets) is looked up. A window the table does not hold
-// is a fault of the program, and stops it.
-template <typename Row, std::size_t N>
-constexpr const Row &rowOf(const Row (&rows)[N], WindowId window)
+// The window's identifier, also its object name ("Frmbboy").
+constexpr const char *windowName(WindowId id)
 {
-    for (const Row &row : rows) {
+    constexpr const char *names[windowCount] = {"Frmstart", "Frmbboy", "Frmpinkboy", "Frmbgirl", "Frmpgirl",
+                                                "Frmdoll", "Frmbyscloth", "Frmglscloth", "Frmmore", "Frmhelpdoll"};
+    return names[indexOf(id)];
+}
+
+// The row that belongs to a window in a list of rows keyed by their `window`. A window the
+// list does not hold is a fault of the program, and stops it.
+template <typename Rows>
+const auto &rowOf(const Rows &rows, WindowId window)
+{
+    for (const auto &row : rows) {
         if (row.window == window)
             return row;
     }
-    qFatal("no table row for window %d", indexOf(window));
+    qFatal("no row for window %s", windowName(window));
 }
 
 } // namespace dolls

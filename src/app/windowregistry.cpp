@@ -30,7 +30,6 @@ ProgramWindow &WindowRegistry::instance(WindowId id)
         Q_ASSERT(slot && slot->id() == id);
         connectButtons(*slot);
         slot->formLoad();
-        emit windowBuilt(id);
     }
     return *slot;
 }
@@ -40,8 +39,10 @@ void WindowRegistry::connectButtons(ProgramWindow &window)
     for (const NavButton &button : navButtons()) {
         if (button.owner != window.id())
             continue;
-        auto *control = window.findChild<QAbstractButton *>(QString::fromLatin1(button.control));
-        Q_ASSERT_X(control, button.control, "navigation button missing from its window");
+        QAbstractButton *control = button.control
+            ? window.findChild<QAbstractButton *>(QLatin1String(button.control), Qt::FindDirectChildrenOnly)
+            : window.backButton();
+        Q_ASSERT_X(control, windowName(window.id()), "navigation button missing from its window");
         if (control)
             connect(control, &QAbstractButton::clicked, this, [this, &button] { run(button); });
         if (button.onClose)

@@ -35,9 +35,6 @@ public:
     ProgramWindow *window(WindowId id) const; // nullptr while not built
     bool isBuilt(WindowId id) const { return window(id) != nullptr; }
 
-signals:
-    void windowBuilt(dolls::WindowId id);
-
 private:
     ProgramWindow &instance(WindowId id);
     void connectButtons(ProgramWindow &window);

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QThread>
 #include <algorithm>
 #include <future>
@@ -112,10 +113,9 @@ void decodeGarments(std::span<const GarmentSpec> items)
 
 } // namespace
 
-QImage garmentPicture(const char *picture)
+QImage garmentPicture(const QByteArray &key)
 {
     QHash<QByteArray, QImage> &decoded = decodedPictures();
-    const QByteArray key(picture);
     auto found = decoded.constFind(key);
     if (found == decoded.constEnd())
         found = decoded.insert(key, decodeGarment(key));
@@ -123,7 +123,7 @@ QImage garmentPicture(const char *picture)
 }
 
 BoardWindow::BoardWindow(const BoardDefinition &board)
-    : ProgramWindow(windowDefinition(board.window)), wardrobe_(board.items, board.units)
+    : ProgramWindow(windowDefinition(board.window)), wardrobe_(board.items)
 {
     decodeGarments(board.items);
     pictures_.reserve(board.items.size());
@@ -131,11 +131,11 @@ BoardWindow::BoardWindow(const BoardDefinition &board)
         pictures_.push_back(garmentPicture(item.picture));
     for (const EmptyPictureSpec &empty : board.emptyPictures) {
         auto *control = new QWidget(this);
-        control->setObjectName(QString::fromLatin1(empty.name));
-        control->setGeometry(empty.rect.toPixels());
+        control->setObjectName(empty.name);
+        control->setGeometry(empty.rect);
         control->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    addCommandButtons(this, {&board.back, 1});
+    back_ = addCommandButtons(this, {&board.back, 1}).front();
     attachGarmentAccessibility(this);
 }
 
@@ -143,7 +143,7 @@ void BoardWindow::paintContent(QPainter &painter, const QRegion &exposed)
 {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int item = wardrobe_.count() - 1; item >= 0; --item) { // layer 1 up
-        const QRect r = wardrobe_.pixelRect(item);
+        const QRect r = wardrobe_.rect(item);
         if (exposed.intersects(r))
             painter.drawImage(r, pictures_[item]);
     }
@@ -151,12 +151,12 @@ void BoardWindow::paintContent(QPainter &painter, const QRegion &exposed)
 
 void BoardWindow::scheduleRepaint(const QRect &before, int item)
 {
-    update(QRegion(before) + wardrobe_.pixelRect(item));
+    update(QRegion(before) + wardrobe_.rect(item));
 }
 
 void BoardWindow::apply(int item, bool (Wardrobe::*event)(int))
 {
-    const QRect before = wardrobe_.pixelRect(item);
+    const QRect before = wardrobe_.rect(item);
     if ((wardrobe_.*event)(item)) {
         scheduleRepaint(before, item);
         garmentMoved(this, item);
@@ -196,12 +196,6 @@ void BoardWindow::mouseDoubleClickEvent(QMouseEvent *event)
     if (item < 0)
         return;
     garmentDblClick(item);
-}
-
-const BoardDefinition &boardDefinition(WindowId id)
-{
-    static const BoardDefinition boards[] = {brownBoyBoard(), pinkBoyBoard(), brownGirlBoard(), pinkGirlBoard()};
-    return rowOf(boards, id);
 }
 
 } // namespace dolls

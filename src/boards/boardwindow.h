@@ -9,35 +9,10 @@
 
 namespace dolls {
 
-// A picture control that holds no picture and does nothing: it shows nothing and lets the
-// mouse through to whatever lies under it.
-struct EmptyPictureSpec {
-    const char *name;
-    TwipRect rect;
-};
-
-// What makes one dress-up board: its window, its BACK TO MENU button, its units, its
-// garment items in definition order (the top-most first) and any empty picture controls.
-struct BoardDefinition {
-    WindowId window;
-    CommandButtonSpec back;
-    BoardUnits units;
-    std::span<const GarmentSpec> items;
-    std::span<const EmptyPictureSpec> emptyPictures = {};
-};
-
-const BoardDefinition &brownBoyBoard();
-const BoardDefinition &pinkBoyBoard();
-const BoardDefinition &brownGirlBoard();
-const BoardDefinition &pinkGirlBoard();
-
-// The board of a board window.
-const BoardDefinition &boardDefinition(WindowId id);
-
 // A garment picture by its file's base name; each is decoded once per run and shared by
 // every board that shows it. It is kept with one byte a pixel (its own palette, with the
 // transparent colour in it), as the GIF was.
-QImage garmentPicture(const char *picture);
+QImage garmentPicture(const QByteArray &picture);
 
 // Drops the decoded garment pictures, so that the next board built decodes its own again
 // (the benchmark measures a board's first opening this way).
@@ -59,6 +34,8 @@ public:
     void garmentClick(int item);
     void garmentDblClick(int item);
 
+    QAbstractButton *backButton() const override { return back_; }
+
 protected:
     void paintContent(QPainter &painter, const QRegion &exposed) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -72,6 +49,7 @@ private:
 
     Wardrobe wardrobe_;
     std::vector<QImage> pictures_;
+    QAbstractButton *back_ = nullptr;
     int pressed_ = -1; // the item under the first press of a click, if any
 };
 

@@ -15,7 +15,7 @@ QStringList garmentNames(const Wardrobe &wardrobe)
     QHash<QString, int> uses;
     QStringList names;
     for (int i = 0; i < wardrobe.count(); ++i) {
-        names << QCoreApplication::translate("Garments", wardrobe.garment(i).description);
+        names << QCoreApplication::translate("Garments", wardrobe.garment(i).description.constData());
         ++uses[names.last()];
     }
     QHash<QString, int> seen;
@@ -70,7 +70,7 @@ public:
     {
         if (!board_)
             return {};
-        const QRect r = board_->wardrobe().pixelRect(item_);
+        const QRect r = board_->wardrobe().rect(item_);
         return QRect(board_->mapToGlobal(r.topLeft()), r.size());
     }
 
@@ -135,33 +135,22 @@ private:
     QString name_;
 };
 
-// The boards' accessible objects that exist, so that a move is told only where a tool has
-// asked for the garment, and asking is left to tools.
-QHash<const BoardWindow *, BoardAccessible *> &describedBoards()
-{
-    static QHash<const BoardWindow *, BoardAccessible *> boards;
-    return boards;
-}
+} // namespace
 
-QAccessibleInterface *boardFactory(const QString &key, QObject *object)
+QAccessibleInterface *boardAccessibleFactory(const QString &key, QObject *object)
 {
     if (key == QLatin1String(BoardWindow::staticMetaObject.className()))
         return new BoardAccessible(static_cast<BoardWindow *>(object));
     return nullptr;
 }
 
-} // namespace
-
 BoardAccessible::BoardAccessible(BoardWindow *board)
-    : QAccessibleWidget(board, QAccessible::Window), board_(board), ids_(size_t(board->wardrobe().count()), 0)
+    : QAccessibleWidget(board, QAccessible::Window), ids_(size_t(board->wardrobe().count()), 0)
 {
-    describedBoards().insert(board, this);
 }
 
 BoardAccessible::~BoardAccessible()
 {
-    if (describedBoards().value(board_) == this)
-        describedBoards().remove(board_);
     for (unsigned id : ids_) {
         if (id)
             QAccessible::deleteAccessibleInterface(id);
@@ -175,7 +164,7 @@ BoardWindow *BoardAccessible::board() const
 
 QAccessibleInterface *BoardAccessible::backButton() const
 {
-    return QAccessible::queryAccessibleInterface(board()->findChild<QPushButton *>());
+    return QAccessible::queryAccessibleInterface(board()->backButton());
 }
 
 int BoardAccessible::childCount() const
@@ -226,7 +215,6 @@ QAccessibleInterface *BoardAccessible::childAt(int x, int y) const
 
 void attachGarmentAccessibility(BoardWindow *board)
 {
-    installAccessibility(boardFactory);
     dropEarlyAccessible(board, [](const QAccessibleInterface *iface) {
         return dynamic_cast<const BoardAccessible *>(iface) != nullptr;
     });
@@ -234,14 +222,15 @@ void attachGarmentAccessibility(BoardWindow *board)
 
 void garmentMoved(BoardWindow *board, int item)
 {
-    BoardAccessible *window = describedBoards().value(board);
-    QAccessibleInterface *garment = window ? window->existingGarment(item) : nullptr;
-    if (!garment)
+    // Told only where a tool has asked for the garment: asking is left to tools.
+    auto *window = dynamic_cast<BoardAccessible *>(QAccessible::queryAccessibleInterface(board));
+    if (!window || !window->existingGarment(item))
         return;
-    QAccessibleEvent moved(garment, QAccessible::LocationChanged);
-    QAccessible::updateAccessibility(&moved);
-    QAccessibleEvent described(garment, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
+    for (QAccessible::Event type : {QAccessible::LocationChanged, QAccessible::DescriptionChanged}) {
+        QAccessibleEvent event(board, type);
+        event.setChild(item);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 } // namespace dolls

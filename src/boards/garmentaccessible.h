@@ -26,6 +26,9 @@ inline constexpr const char *inWardrobeText = QT_TRANSLATE_NOOP("Accessibility",
 inline constexpr const char *putOnAction = QT_TRANSLATE_NOOP("Accessibility", "Put on");
 inline constexpr const char *takeOffAction = QT_TRANSLATE_NOOP("Accessibility", "Take off");
 
+// Makes a board's accessible object (see installAccessibleFactories()).
+QAccessibleInterface *boardAccessibleFactory(const QString &key, QObject *object);
+
 // Makes the board known to assistive tools as a window holding its garments. Called once
 // the board is built.
 void attachGarmentAccessibility(BoardWindow *board);
@@ -52,7 +55,6 @@ private:
     BoardWindow *board() const;
     QAccessibleInterface *backButton() const;
 
-    const BoardWindow *board_; // for forgetting it, also once the window has gone
     mutable QStringList names_; // made with the first garment asked for
     mutable std::vector<unsigned> ids_; // registered garment interfaces, 0 where none yet
 };

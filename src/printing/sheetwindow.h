@@ -5,6 +5,7 @@
 #include "printer.h"
 #include "printservice.h"
 
+#include <QAccessible>
 #include <QFutureWatcher>
 #include <QString>
 #include <QTimer>
@@ -12,25 +13,8 @@
 
 namespace dolls {
 
-// The drawing of a sheet, shown stretched in a picture control.
-struct SheetPictureSpec {
-    const char *name;
-    TwipRect rect;
-    const char *picture; // resource path
-    const char *vector;  // resource path of the same drawing as vectors, for the printer
-    const char *description; // what the drawing shows, for assistive tools
-};
-
-// What makes one printable sheet window.
-struct SheetDefinition {
-    WindowId window;
-    SheetPictureSpec picture;
-    std::vector<CommandButtonSpec> buttons;
-    bool informationIcon; // on the "no printer" message
-};
-
-// The sheet of a sheet window.
-const SheetDefinition &sheetDefinition(WindowId id);
+// Makes a sheet picture's accessible object (see installAccessibleFactories()).
+QAccessibleInterface *sheetPictureAccessibleFactory(const QString &key, QObject *object);
 
 // What a sheet says when printing fails, exactly.
 extern const char *const noPrinterMessage;
@@ -61,6 +45,8 @@ class SheetWindow : public ProgramWindow
 public:
     SheetWindow(const SheetDefinition &sheet, PrintService &printing);
 
+    QAbstractButton *backButton() const override { return back_; }
+
 private:
     // PRINT: the drawing to the printer, fitted to the page; any failure (or a printer that
     // does not answer in time) is reported in a message box and leaves nothing behind in the
@@ -75,6 +61,7 @@ private:
     PrintPicture picture_;
     QFutureWatcher<QString> pending_;
     QTimer giveUp_;
+    QAbstractButton *back_ = nullptr;
 };
 
 } // namespace dolls
