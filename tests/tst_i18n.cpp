@@ -299,6 +299,8 @@ private slots:
         QTranslator qt;
         if (!qt.load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QSKIP("the system has no translation of Qt in this language");
+        if (qt.translate("QAccessibleActionInterface", "Triggers the action").isEmpty())
+            QSKIP("Qt's translation in this language lacks this text");
         const QString translated = help->actionInterface()->localizedActionDescription(press);
         QVERIFY2(!translated.isEmpty() && translated != english, qPrintable(translated));
         QCOMPARE(translated, qt.translate("QAccessibleActionInterface", "Triggers the action"));
