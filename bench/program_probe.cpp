@@ -27,7 +27,9 @@ int main(int argc, char *argv[])
     dolls::setUpApplication();
     dolls::fitScenesToScreen();
     dolls::useLanguage(dolls::translationFor(QLocale::system().uiLanguages()));
+    dolls::Sounds sounds;
     dolls::ProgramWindows registry(dolls::systemPrinter());
+    dolls::attachSounds(registry, sounds);
     registry.show(dolls::WindowId::Frmstart);
     FirstPaint probe(registry.window(dolls::WindowId::Frmstart), [&] {
         if (board) {

@@ -14,7 +14,11 @@ int main(int argc, char *argv[])
     dolls::fitScenesToScreen();
     dolls::useLanguage(dolls::translationFor(QLocale::system().uiLanguages()));
 
+    // Made before the windows, so that it goes after them: GOODBYE is heard to its end
+    // once its window has gone.
+    dolls::Sounds sounds;
     dolls::ProgramWindows windows(dolls::systemPrinter());
+    dolls::attachSounds(windows, sounds);
     windows.show(dolls::WindowId::Frmstart);
     return QApplication::exec();
 }

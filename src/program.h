@@ -5,6 +5,7 @@
 #include "app/programwindow.h"
 #include "app/windowregistry.h"
 #include "printing/printservice.h"
+#include "sound/sounds.h"
 
 #include <chrono>
 #include <memory>
@@ -24,5 +25,10 @@ public:
 private:
     std::unique_ptr<PrintService> printing_;
 };
+
+// Gives the windows their sounds as each is built: the menu's picture buttons, a garment
+// going on (with its name spoken) or coming off, PRINT and its message, and M to mute.
+// Call before the first window is shown.
+void attachSounds(WindowRegistry &windows, Sounds &sounds);
 
 } // namespace dolls

@@ -59,6 +59,10 @@ public:
     void garmentClick(int item);
     void garmentDblClick(int item);
 
+signals:
+    // A garment went on or came off (wardrobe().isWorn(item) says which).
+    void garmentChanged(int item);
+
 protected:
     void paintContent(QPainter &painter, const QRegion &exposed) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -112,8 +112,12 @@ void SheetWindow::Cmdprint_Click()
     pressPending_ = true;
     const bool printed = printing_.print(picture_);
     pressPending_ = false;
-    if (!printed)
+    if (printed) {
+        emit printAccepted();
+    } else {
+        emit printRefused();
         showNoPrinterMessage();
+    }
 }
 
 void SheetWindow::showNoPrinterMessage()

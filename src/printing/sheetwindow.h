@@ -68,6 +68,11 @@ public:
     // printer. The windows go on painting meanwhile; presses made while it prints are ignored.
     void Cmdprint_Click();
 
+signals:
+    void printAccepted();
+    // The message that nothing was printed is about to show.
+    void printRefused();
+
 private:
     void showNoPrinterMessage();
 
