@@ -28,8 +28,9 @@ trap cleanup EXIT
 trap "exit 1" TERM INT
 
 # Nothing of the desktop the test runs in: no session bus, no sound or speech server.
-unset PULSE_SERVER PULSE_SINK SPEECHD_ADDRESS DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
-export HOME=$tmp/home XDG_RUNTIME_DIR=$tmp/run XDG_CONFIG_HOME=$tmp/home/.config
+# No printer either: PRINT ends with the printer's message at once.
+unset PULSE_SERVER PULSE_SINK SPEECHD_ADDRESS DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON PRINTER LPDEST
+export HOME=$tmp/home XDG_RUNTIME_DIR=$tmp/run XDG_CONFIG_HOME=$tmp/home/.config CUPS_SERVER=$tmp/no-cups.sock
 mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 start_xvfb
 

@@ -236,4 +236,4 @@ public:
 
 } // namespace dolls
 
-#include "soundplugin.moc"
+#include <soundplugin.moc> // made by the build (AUTOMOC)
