@@ -8,6 +8,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QObject>
 #include <QTextToSpeech>
 #include <QThread>
-#include <QDeadlineTimer>
 #include <QTimer>
 #include <QtEndian>
 #include <array>
@@ -52,8 +52,8 @@ QByteArray pcmSamples(const QByteArray &wav)
 }
 
 // Whether the desktop's speech service is running: its socket where SPEECHD_ADDRESS or the
-// runtime folder puts it. The service is never started for the program (its client library
-// would otherwise start one).
+// runtime folder puts it. Without one the speech library is never called, since it would
+// start a service of its own.
 bool speechServiceRuns()
 {
     const QString address = qEnvironmentVariable("SPEECHD_ADDRESS");
