@@ -7,6 +7,8 @@ Needs numpy (Debian: python3-numpy).
 
     /usr/bin/python3 assets/sounds.py           write every sound
     /usr/bin/python3 assets/sounds.py --report  print each sound's length and levels
+    /usr/bin/python3 assets/sounds.py --check   fail unless the committed files are what this
+                                                script makes now
 
 Every sound is shorter than 400 ms, rises from and falls back to silence through short
 raised-cosine ramps (no click at either end), and is scaled so that the loudest 50 ms of
@@ -186,17 +188,34 @@ def write(name, samples):
         out.writeframes(samples.tobytes())
 
 
+def committed(name):
+    with wave.open(os.path.join(OUT, name + ".wav"), "rb") as file:
+        if (file.getnchannels(), file.getsampwidth(), file.getframerate()) != (1, 2, RATE):
+            return None
+        return np.frombuffer(file.readframes(file.getnframes()), "<i2")
+
+
 def main(argv):
     report = "--report" in argv
+    stale = []
     for name, make in SOUNDS.items():
         samples = finish(make())
         if len(samples) >= 0.4 * RATE:
             raise SystemExit(f"{name} lasts {len(samples) / RATE * 1000:.0f} ms, 400 ms or more")
+        if "--check" in argv:
+            kept = committed(name)
+            # One step either way is allowed: numpy's sines may round differently on
+            # another processor.
+            if kept is None or len(kept) != len(samples) or np.abs(kept.astype(int) - samples).max() > 1:
+                stale.append(name)
+            continue
         write(name, samples)
         if report:
             x = samples / 32768.0
             print(f"{name:16} {len(x) / RATE * 1000:4.0f} ms  loudest 50 ms {dbfs(loudest_window_rms(x)):6.1f} dBFS"
                   f"  peak {dbfs(np.abs(x).max()):6.1f} dBFS  ends {samples[0]} {samples[-1]}")
+    if stale:
+        raise SystemExit("not what assets/sounds.py makes (run it again): " + ", ".join(stale))
 
 
 if __name__ == "__main__":
