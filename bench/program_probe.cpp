@@ -26,7 +26,8 @@ int main(int argc, char *argv[])
     dolls::setUpApplication();
     dolls::fitScenesToScreen();
     dolls::useLanguage(dolls::translationFor(QLocale::system().uiLanguages()));
-    dolls::ProgramWindows registry(dolls::systemPrinter);
+    dolls::Sounds sounds;
+    dolls::ProgramWindows registry(dolls::systemPrinter, dolls::printWaitLimit, &sounds);
     registry.show(dolls::WindowId::Frmstart);
     FirstPaint probe(registry.window(dolls::WindowId::Frmstart), [&] {
         if (board) {

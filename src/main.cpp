@@ -13,7 +13,10 @@ int main(int argc, char *argv[])
     dolls::fitScenesToScreen();
     dolls::useLanguage(dolls::translationFor(QLocale::system().uiLanguages()));
 
-    dolls::ProgramWindows windows(dolls::systemPrinter);
+    // Made before the windows, so that it goes after them: GOODBYE is heard to its end
+    // once its window has gone.
+    dolls::Sounds sounds;
+    dolls::ProgramWindows windows(dolls::systemPrinter, dolls::printWaitLimit, &sounds);
     windows.show(dolls::WindowId::Frmstart);
     return windows.exec();
 }

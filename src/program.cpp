@@ -8,6 +8,7 @@
 #include "printing/sheetwindow.h"
 
 #include <QApplication>
+#include <QShortcut>
 #include <cstdio>
 #include <cstdlib>
 
@@ -46,8 +47,13 @@ std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &pri
     Q_UNREACHABLE();
 }
 
-ProgramWindows::ProgramWindows(PrinterSource source, std::chrono::milliseconds limit)
-    : WindowRegistry([this](WindowId id) { return buildProgramWindow(id, *printing_); }),
+ProgramWindows::ProgramWindows(PrinterSource source, std::chrono::milliseconds limit, Sounds *sounds)
+    : WindowRegistry([this, sounds](WindowId id) {
+          std::unique_ptr<ProgramWindow> window = buildProgramWindow(id, *printing_);
+          if (sounds)
+              attachSounds(id, window.get(), *sounds);
+          return window;
+      }),
       printing_(std::make_unique<PrintService>(std::move(source), limit))
 {
 }
@@ -61,6 +67,34 @@ int ProgramWindows::exec()
         std::_Exit(code);
     }
     return code;
+}
+
+void attachSounds(WindowId id, ProgramWindow *window, Sounds &sounds)
+{
+    {
+        auto *mute = new QShortcut(QKeySequence(Qt::Key_M), window);
+        QObject::connect(mute, &QShortcut::activated, &sounds, &Sounds::toggleMute);
+
+        if (id == WindowId::Frmstart) {
+            for (auto *button : window->findChildren<PictureButton *>()) {
+                const Cue cue = button->objectName() == QLatin1String("EXITBUT") ? Cue::Goodbye : Cue::MenuButton;
+                QObject::connect(button, &QAbstractButton::pressed, &sounds, [&sounds, cue] { sounds.play(cue); });
+            }
+        } else if (auto *board = qobject_cast<BoardWindow *>(window)) {
+            QObject::connect(board, &BoardWindow::garmentChanged, &sounds, [board, &sounds](int item) {
+                const Wardrobe &wardrobe = board->wardrobe();
+                if (!wardrobe.isWorn(item)) {
+                    sounds.play(Cue::TakeOff);
+                    return;
+                }
+                sounds.play(Cue::PutOn);
+                sounds.say(QCoreApplication::translate("Garments", wardrobe.garment(item).description));
+            });
+        } else if (auto *sheet = qobject_cast<SheetWindow *>(window)) {
+            QObject::connect(sheet, &SheetWindow::printAccepted, &sounds, [&sounds] { sounds.play(Cue::PrintAccepted); });
+            QObject::connect(sheet, &SheetWindow::printRefused, &sounds, [&sounds] { sounds.play(Cue::PrinterMessage); });
+        }
+    }
 }
 
 } // namespace dolls

@@ -5,6 +5,7 @@
 #include "app/programwindow.h"
 #include "app/windowregistry.h"
 #include "printing/printservice.h"
+#include "sound/sounds.h"
 
 #include <chrono>
 #include <memory>
@@ -19,11 +20,13 @@ void installAccessibleFactories();
 std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &printing);
 
 // The program's windows put together, each built when first named; the sheets print
-// through `source`, waiting for it at most `limit`.
+// through `source`, waiting for it at most `limit`; with `sounds`, each window makes its
+// sounds as it is built.
 class ProgramWindows : public WindowRegistry
 {
 public:
-    explicit ProgramWindows(PrinterSource source, std::chrono::milliseconds limit = printWaitLimit);
+    explicit ProgramWindows(PrinterSource source, std::chrono::milliseconds limit = printWaitLimit,
+                            Sounds *sounds = nullptr);
 
     // Runs the application until it quits and returns its exit code. A page whose thread is
     // still stuck in a printer that does not answer cannot be stopped, and the teardown after
@@ -34,5 +37,9 @@ public:
 private:
     std::unique_ptr<PrintService> printing_;
 };
+
+// Gives a window just built its sounds: the menu's picture buttons, a garment going on
+// (with its name spoken) or coming off, PRINT and its message, and M to mute.
+void attachSounds(WindowId id, ProgramWindow *window, Sounds &sounds);
 
 } // namespace dolls

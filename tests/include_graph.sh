@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The include graph points one way: boards/ and printing/ use app/, app/ uses neither, and
-# boards/ and printing/ do not use each other. Only src/main.cpp and src/program.cpp know
+# boards/ and printing/ do not use each other; sound/ likewise uses app/ alone. Only src/main.cpp and src/program.cpp know
 # every part. Every include of the project's own headers names its folder, except within
 # the same folder.
 set -euo pipefail
@@ -14,6 +14,10 @@ check() { # folder, what it must not include
 check app 'boards|printing'
 check boards printing
 check printing boards
+check app sound
+check boards sound
+check printing sound
+check sound 'boards|printing'
 # A bare name must be a header of the including file's own folder.
 for file in "$src"/*/*.h "$src"/*/*.cpp "$src"/*.h "$src"/*.cpp; do
     dir=$(dirname "$file")

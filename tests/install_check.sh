@@ -50,6 +50,8 @@ module=$(find "$prefix" -name dolls-printer.so)
 relative=$(realpath --relative-to="$prefix/bin" "$(dirname "$module")")
 grep -qx "/$relative" <<<"$texts" \
     || fail "the program does not look for its printing module in $relative"
+# The sound module, opened on the first sound, is looked for in the same two places.
+[ -f "$(dirname "$module")/dolls-sound.so" ] || fail "the sound module was not installed beside the printing module"
 
 # One version everywhere: the build, the newest release in the metadata, the package.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

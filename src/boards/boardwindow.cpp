@@ -160,6 +160,7 @@ void BoardWindow::apply(int item, bool (Wardrobe::*event)(int))
     if ((wardrobe_.*event)(item)) {
         scheduleRepaint(before, item);
         garmentMoved(this, item);
+        emit garmentChanged(item);
     }
 }
 

@@ -36,6 +36,10 @@ public:
 
     QAbstractButton *backButton() const override { return back_; }
 
+signals:
+    // A garment went on or came off (wardrobe().isWorn(item) says which).
+    void garmentChanged(int item);
+
 protected:
     void paintContent(QPainter &painter, const QRegion &exposed) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -92,9 +92,12 @@ void SheetWindow::endPress(const QString &fault)
 {
     giveUp_.stop();
     unsetCursor();
-    if (fault.isEmpty())
+    if (fault.isEmpty()) {
+        emit printAccepted();
         return;
+    }
     qWarning("printing failed: %s", qPrintable(fault));
+    emit printRefused();
     showNoPrinterMessage();
 }
 

@@ -47,6 +47,11 @@ public:
 
     QAbstractButton *backButton() const override { return back_; }
 
+signals:
+    void printAccepted();
+    // The message that nothing was printed is about to show.
+    void printRefused();
+
 private:
     // PRINT: the drawing to the printer, fitted to the page; any failure (or a printer that
     // does not answer in time) is reported in a message box and leaves nothing behind in the

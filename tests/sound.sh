@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The program's sounds and spoken names, heard from outside: a private X server, a private
+# PulseAudio with a null sink (its own runtime folder and home; the machine's own sound
+# server is never touched) whose output is recorded, and a private speech-dispatcher with
+# espeak-ng speaking into it. Three runs of the real program: with neither server, with the
+# sound server only, and with both (tests/sound_check.py drives each and checks it).
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in Xvfb xdotool pulseaudio parec speech-dispatcher spd-say; do
+    command -v $tool >/dev/null || fail "$tool is not installed"
+done
+
+tmp=$(mktemp -d)
+source "$here/private-xvfb.sh"
+pulse= recorder= speechd_pid=
+cleanup() {
+    [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
+    [ -n "$speechd_pid" ] && kill "$speechd_pid" 2>/dev/null
+    [ -n "$pulse" ] && kill "$pulse" 2>/dev/null
+    stop_xvfb
+    wait 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap "exit 1" TERM INT
+
+# Nothing of the desktop the test runs in: no session bus, no sound or speech server.
+# No printer either: PRINT ends with the printer's message at once.
+unset PULSE_SERVER PULSE_SINK SPEECHD_ADDRESS DBUS_SESSION_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON PRINTER LPDEST
+export HOME=$tmp/home XDG_RUNTIME_DIR=$tmp/run XDG_CONFIG_HOME=$tmp/home/.config CUPS_SERVER=$tmp/no-cups.sock
+mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
+start_xvfb
+
+echo "--- no sound server, no speech service"
+"$here/sound_check.py" "$program" "" silent
+[ -e "$XDG_RUNTIME_DIR/pulse" ] && fail "a sound server was started for the program"
+[ -e "$XDG_RUNTIME_DIR/speech-dispatcher" ] && fail "a speech service was started for the program"
+
+echo "--- a sound server, no speech service"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR/pulse"
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
+    -L "module-null-sink sink_name=test rate=44100" \
+    -L "module-native-protocol-unix auth-anonymous=1 socket=$XDG_RUNTIME_DIR/pulse/native" \
+    >"$tmp/pulse.log" 2>&1 &
+pulse=$!
+server=unix:$XDG_RUNTIME_DIR/pulse/native
+for _ in $(seq 100); do pactl -s "$server" info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl -s "$server" info >/dev/null 2>&1 || { cat "$tmp/pulse.log" >&2; fail "the private sound server did not start"; }
+
+record() {
+    [ -n "$recorder" ] && { kill "$recorder" 2>/dev/null; wait "$recorder" 2>/dev/null || true; }
+    parec -s "$server" -d test.monitor --format=s16le --rate=44100 --channels=1 --latency-msec=5 --raw >"$1" &
+    recorder=$!
+    for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.05; done
+    fail "nothing is recorded from the private sound server"
+}
+record "$tmp/sound.raw"
+"$here/sound_check.py" "$program" "$tmp/sound.raw" sound
+[ -e "$XDG_RUNTIME_DIR/speech-dispatcher" ] && fail "a speech service was started for the program"
+
+echo "--- a sound server and a speech service"
+# Started as the desktop starts it, so that the program's speech library finds it running.
+PULSE_SERVER=$server speech-dispatcher --run-daemon --timeout 0 >"$tmp/speechd.log" 2>&1 \
+    || fail "the private speech service did not start"
+pidfile=$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid
+for _ in $(seq 100); do [ -s "$pidfile" ] && [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break; sleep 0.1; done
+speechd_pid=$(cat "$pidfile" 2>/dev/null) || fail "the private speech service wrote no pid file"
+# Its first words take seconds (it starts its synthesiser): say something before the test.
+timeout 30 spd-say --wait "ready" || fail "the private speech service does not speak"
+record "$tmp/speech.raw"
+"$here/sound_check.py" "$program" "$tmp/speech.raw" speech
+echo "sound and speech as expected"
