@@ -223,21 +223,19 @@ def main():
     board = table.board("brownboy")
     item = board["items"][0]
 
-    def centre(rect, units=(1.0, 1.0)):
-        left, top, width, height = table.pixels(rect, units)
-        return left + width // 2, top + height // 2
+    def centre(rect):
+        return tuple(tables.centre(rect))
 
     def box(point):
         return (point[0] - 8, point[1] - 8, 16, 16)
 
-    units = tuple(board["units"])
-    at_start, worn, taken_off = centre(item["start"], units), centre(item["putOn"], units), centre(item["takeOff"], units)
+    at_start, worn, taken_off = centre(item["start"]), centre(item["putOn"]), centre(item["takeOff"])
 
     app = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
     try:
         check(window_up("Dressing up dolls"), "the menu opens")
         time.sleep(1.0)
-        at = press(*menu["bboybutton"]["centre"])
+        at = press(*centre(menu["bboybutton"]["rect"]))
         check(window_up("BROWN BOY", 10), "the brown boy's board opens")
         if mode != "silent":
             # The first sound of the run also waits for the module to open.
@@ -294,14 +292,14 @@ def main():
             expect_cue("M again: take off", at, "take-off")
             time.sleep(0.5)
 
-        press(*board["back"]["centre"])
+        press(*centre(board["back"]["rect"]))
         check(window_up("Dressing up dolls", 10), "BACK TO MENU goes back")
         time.sleep(0.5)
 
         if mode == "sound":
             # No printer (the test's CUPS_SERVER answers nowhere): the message's own sound.
-            sheet = {button["name"]: button["centre"] for button in table.sheets["Frmdoll"]["buttons"]}
-            press(*menu["dollyprint"]["centre"])
+            sheet = {button["name"]: centre(button["rect"]) for button in table.sheets["Frmdoll"]["buttons"]}
+            press(*centre(menu["dollyprint"]["rect"]))
             check(window_up(table.windows["Frmdoll"]["caption"], 10), "the dolls' sheet opens")
             time.sleep(1.0)
             at = press(*sheet["Cmdprint"])
@@ -312,7 +310,7 @@ def main():
             check(window_up("Dressing up dolls", 10), "the sheet goes back to the menu")
             time.sleep(0.5)
 
-        at = press(*menu["EXITBUT"]["centre"])
+        at = press(*centre(menu["EXITBUT"]["rect"]))
         started = time.monotonic()
         status = app.wait(timeout=10)
         ended_ms = (time.monotonic() - started) * 1000
