@@ -534,7 +534,9 @@ def lay_out(path, key, words, language, most=None):
     top, bottom = boxes[0][1], boxes[-1][3]
     dy = centre_y - (top + bottom) / 2
     dy = max(ry0 + 0.5 - top, min(dy, ry1 - 0.5 - bottom))  # accents and cedillas stay in the room
-    placed = [(px + (centre_x - (b[0] + b[2]) / 2) / sx, py + dy, t) for (px, py, t), b in zip(placed, boxes)]
+    def across(b):  # on the English words' centre, but never out of the room
+        return max(rx0 + 0.5 - b[0], min(centre_x - (b[0] + b[2]) / 2, rx1 - 0.5 - b[2]))
+    placed = [(px + across(b) / sx, py + dy, t) for (px, py, t), b in zip(placed, boxes)]
     boxes = measure(size, placed)
     for b, (_, _, t) in zip(boxes, placed):
         if b[0] < rx0 or b[2] > rx1 or b[1] < ry0 or b[3] > ry1:
