@@ -259,7 +259,7 @@ private slots:
     // Two garments with one description are still told apart, in table order.
     void sharedDescriptionsAreNumbered()
     {
-        const std::vector<GarmentSpec> table = {
+        const std::vector<GarmentRow> table = {
             {"a", "red-tshirt", {1, 1}, {0, 0, 1, 1}, {2, 0, 1, 1}, {0, 0, 1, 1}, "red T-shirt"},
             {"b", "blue-jumper", {1, 1}, {0, 2, 1, 1}, {2, 2, 1, 1}, {0, 2, 1, 1}, "blue jumper"},
             {"c", "red-tshirt", {1, 1}, {0, 4, 1, 1}, {2, 4, 1, 1}, {0, 4, 1, 1}, "red T-shirt"},

@@ -107,7 +107,7 @@ class BoardsTest : public QObject
         return board->wardrobe().rect(itemIndex(board->wardrobe(), name));
     }
 
-    const GarmentSpec &garment(const char *name) const
+    const GarmentRow &garment(const char *name) const
     {
         return board->wardrobe().garment(itemIndex(board->wardrobe(), name));
     }
@@ -156,7 +156,7 @@ private slots:
     {
         QFETCH(QString, item);
         const QByteArray name = item.toLatin1();
-        const GarmentSpec &s = garment(name);
+        const GarmentRow &s = garment(name);
 
         click(name);
         QCOMPARE(rectOf(name), s.putOn);
@@ -369,7 +369,7 @@ private slots:
         const Wardrobe &w = board->wardrobe();
         int tried = 0;
         for (int item = 0; item < w.count(); ++item) {
-            const GarmentSpec &s = w.garment(item);
+            const GarmentRow &s = w.garment(item);
             if (s.binding != Binding::Normal)
                 continue;
             const QRect r = w.rect(item);
@@ -411,7 +411,7 @@ private slots:
         QFETCH(int, item);
         use(window);
         const Wardrobe &w = board->wardrobe();
-        const GarmentSpec &s = w.garment(item);
+        const GarmentRow &s = w.garment(item);
         if (s.binding == Binding::Normal) {
             click(qPrintable(s.name));
             QCOMPARE(w.rect(item), s.putOn);

@@ -83,7 +83,7 @@ private slots:
         const BoardDefinition &definition = boardDefinition(board);
         QVERIFY(!definition.items.empty());
         const QRect client = clientArea(board);
-        for (const GarmentSpec &item : definition.items) {
+        for (const GarmentRow &item : definition.items) {
             const QString &name = item.name;
             for (const QRect &r : {item.start, item.putOn, item.takeOff}) {
                 QVERIFY2(client.contains(r) && !r.isEmpty(), qPrintable(name + " lies outside the window"));
@@ -94,7 +94,7 @@ private slots:
             // Taken off, it goes back to its own place in the wardrobe.
             QVERIFY2(item.takeOff.intersects(item.start), qPrintable(name + ": take-off is away from its start"));
         }
-        for (const EmptyPictureSpec &empty : definition.emptyPictures)
+        for (const EmptyPictureRow &empty : definition.emptyPictures)
             QVERIFY(client.contains(empty.rect));
     }
 
@@ -104,7 +104,7 @@ private slots:
     void picturesMatchTheRows()
     {
         QFETCH(WindowId, board);
-        for (const GarmentSpec &item : boardDefinition(board).items) {
+        for (const GarmentRow &item : boardDefinition(board).items) {
             const QString path = QStringLiteral(":/pictures/garments/%1.gif").arg(QLatin1String(item.picture));
             QImageReader reader(path);
             QVERIFY2(QFile::exists(path), qPrintable(path + " is missing"));
@@ -116,19 +116,19 @@ private slots:
     // The menu's buttons and each sheet's controls lie inside their windows, apart.
     void controlsLieInsideTheirWindows()
     {
-        for (const MenuButtonSpec &row : menuButtons()) {
+        for (const MenuButtonRow &row : menuButtons()) {
             QVERIFY2(clientArea(WindowId::Frmstart).contains(row.rect), qPrintable(row.name));
             QVERIFY2(QFile::exists(row.picture), qPrintable(row.picture));
         }
         for (WindowId id : sheetWindows) {
             const SheetDefinition &sheet = sheetDefinition(id);
             QVERIFY(clientArea(id).contains(sheet.picture.rect));
-            for (const CommandButtonSpec &button : sheet.buttons)
+            for (const CommandButtonRow &button : sheet.buttons)
                 QVERIFY2(clientArea(id).contains(button.rect), qPrintable(button.name));
             QVERIFY(QFile::exists(sheet.picture.picture));
             QVERIFY(QFile::exists(sheet.picture.vector));
         }
-        for (const LabelSpec &label : helpDefinition().labels)
+        for (const LabelRow &label : helpDefinition().labels)
             QVERIFY(clientArea(WindowId::Frmhelpdoll).contains(label.rect));
     }
 

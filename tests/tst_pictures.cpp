@@ -148,7 +148,7 @@ private slots:
             if (const QString &picture = windowDefinition(id).picture; !picture.isEmpty())
                 QTest::newRow(qPrintable(picture)) << picture << QSize(800, 600);
         }
-        for (const MenuButtonSpec &row : menuButtons())
+        for (const MenuButtonRow &row : menuButtons())
             QTest::newRow(qPrintable(row.picture)) << row.picture << row.natural;
     }
 

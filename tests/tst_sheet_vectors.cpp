@@ -32,7 +32,7 @@ private slots:
     void sheetVectorsAreTheDrawings()
     {
         QFETCH(WindowId, window);
-        const SheetPictureSpec &drawing = sheetDefinition(window).picture;
+        const SheetPictureRow &drawing = sheetDefinition(window).picture;
         QSvgRenderer vector(drawing.vector);
         QVERIFY(vector.isValid());
         QCOMPARE(vector.viewBoxF(), QRectF(0, 0, 800, 600));

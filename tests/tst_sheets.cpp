@@ -47,7 +47,7 @@ private slots:
         const QString &picture = row.picture.name;
         const QRect &pictureRect = row.picture.rect;
         const auto printRow = std::find_if(row.buttons.begin(), row.buttons.end(),
-                                           [](const CommandButtonSpec &b) { return b.name == QLatin1String("Cmdprint"); });
+                                           [](const CommandButtonRow &b) { return b.name == QLatin1String("Cmdprint"); });
         QVERIFY(printRow != row.buttons.end());
         const auto firstRow = std::min_element(row.buttons.begin(), row.buttons.end(),
                                                [](const auto &a, const auto &b) { return a.tabIndex < b.tabIndex; });

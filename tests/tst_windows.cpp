@@ -20,17 +20,17 @@ namespace {
 // Every command button of every window, as the data gives it.
 struct ButtonRow {
     WindowId window;
-    const CommandButtonSpec *button;
+    const CommandButtonRow *button;
     bool first; // first in its window's tab order
 };
 
 QList<ButtonRow> commandButtonRows()
 {
     QList<ButtonRow> rows;
-    auto add = [&](WindowId window, std::span<const CommandButtonSpec> buttons) {
+    auto add = [&](WindowId window, std::span<const CommandButtonRow> buttons) {
         const auto first = std::min_element(buttons.begin(), buttons.end(),
                                             [](const auto &a, const auto &b) { return a.tabIndex < b.tabIndex; });
-        for (const CommandButtonSpec &button : buttons)
+        for (const CommandButtonRow &button : buttons)
             rows.append({window, &button, &button == &*first});
     };
     for (WindowId id : boardWindows)
@@ -120,18 +120,18 @@ private slots:
         QFETCH(int, row);
         const ButtonRow r = commandButtonRows().at(row);
         const WindowId window = r.window;
-        const CommandButtonSpec &spec = *r.button;
-        const QRect rect = spec.rect;
+        const CommandButtonRow &defined = *r.button;
+        const QRect rect = defined.rect;
         const std::unique_ptr<ProgramWindow> w = buildWindow(window);
-        auto *b = w->findChild<QPushButton *>(spec.name);
+        auto *b = w->findChild<QPushButton *>(defined.name);
         QVERIFY(b);
         QCOMPARE(b->geometry(), rect);
-        QCOMPARE(b->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), QString::fromUtf8(spec.caption));
-        QCOMPARE(b->font().family(), spec.font.family);
-        QCOMPARE(b->font().pixelSize(), spec.font.pixels);
+        QCOMPARE(b->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), QString::fromUtf8(defined.caption));
+        QCOMPARE(b->font().family(), defined.font.family);
+        QCOMPARE(b->font().pixelSize(), defined.font.pixels);
         // The caption fits inside the button's frame, wrapped or narrowed where it must.
         QVERIFY(captionFits(b));
-        QCOMPARE(b->font().bold(), spec.font.bold);
+        QCOMPARE(b->font().bold(), defined.font.bold);
         QVERIFY(b->autoDefault());
         // The first in the tab order has the focus when the window opens.
         if (r.first)
@@ -140,7 +140,7 @@ private slots:
         // Its colour shows on screen, and Enter and Space both press it.
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        QCOMPARE(grabRgb32(b).pixelColor(rect.width() / 2, rect.height() - 6), spec.background);
+        QCOMPARE(grabRgb32(b).pixelColor(rect.width() / 2, rect.height() - 6), defined.background);
         // (What a press does, printing among it, is the other tests' matter: here only
         // that the keys press it.)
         QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
@@ -152,11 +152,11 @@ private slots:
 
     void fontsResolveToInstalledFaces()
     {
-        const QFontInfo zurica(FontSpec{QStringLiteral("NewZurica"), 19, true}.toFont());
+        const QFontInfo zurica(FontStyle{QStringLiteral("NewZurica"), 19, true}.toFont());
         QVERIFY2(zurica.family().startsWith("Nimbus Sans"), qPrintable(zurica.family()));
         QVERIFY(zurica.bold());
         QCOMPARE(zurica.pixelSize(), 19);
-        const QFontInfo olive(FontSpec{QStringLiteral("Olive MN"), 16, false}.toFont());
+        const QFontInfo olive(FontStyle{QStringLiteral("Olive MN"), 16, false}.toFont());
         QVERIFY2(olive.family().startsWith("Comic Neue"), qPrintable(olive.family()));
         QVERIFY(!olive.bold());
     }
@@ -166,7 +166,7 @@ private slots:
         StartMenu menu;
         const auto rows = menuButtons();
         QCOMPARE(menu.findChildren<PictureButton *>().size(), qsizetype(rows.size()));
-        for (const MenuButtonSpec &row : rows) {
+        for (const MenuButtonRow &row : rows) {
             auto *b = menu.findChild<PictureButton *>(row.name);
             QVERIFY2(b, qPrintable(row.name));
             QCOMPARE(b->geometry(), row.rect);
@@ -175,7 +175,7 @@ private slots:
             QCOMPARE(b->focusPolicy(), Qt::NoFocus);
             QCOMPARE(b->cursor().shape(), Qt::ArrowCursor);
             QVERIFY(!b->isCheckable());
-            for (const MenuButtonSpec &other : rows) {
+            for (const MenuButtonRow &other : rows) {
                 if (&other != &row)
                     QVERIFY(!row.rect.intersects(other.rect));
             }
@@ -187,7 +187,7 @@ private slots:
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         const QImage shown = grabRgb32(&menu);
-        for (const MenuButtonSpec &row : rows) {
+        for (const MenuButtonRow &row : rows) {
             const QRect r = row.rect;
             const qreal ratio = shown.devicePixelRatio(); // drawn from the screen's own pixels
             const QImage expected = densePicture(row.picture, ratio)
@@ -258,7 +258,7 @@ private slots:
             QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
         }
         // The labels keep their designed size with their texts in them.
-        for (const LabelSpec &row : helpDefinition().labels)
+        for (const LabelRow &row : helpDefinition().labels)
             QCOMPARE(help.findChild<QLabel *>(row.name)->geometry(), row.rect);
     }
 

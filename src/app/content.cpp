@@ -157,20 +157,20 @@ WindowId windowNamed(const Node &node, const QString &name)
     node.fail(QStringLiteral("no window \"%1\"").arg(name));
 }
 
-FontSpec font(const Node &node)
+FontStyle font(const Node &node)
 {
     return {node.string("family"), node.integer("pixels"), node.boolean("bold")};
 }
 
-CommandButtonSpec button(const Node &node)
+CommandButtonRow button(const Node &node)
 {
     return {node.string("name"), node.text("caption"), node.rect("rect"), node.colour("background"),
             font(node.object("font")), node.integer("tabIndex")};
 }
 
-std::vector<CommandButtonSpec> buttons(const Node &node)
+std::vector<CommandButtonRow> buttons(const Node &node)
 {
-    std::vector<CommandButtonSpec> rows;
+    std::vector<CommandButtonRow> rows;
     Unique names("button");
     for (const Node &row : node.list("buttons")) {
         rows.push_back(button(row));
@@ -233,7 +233,7 @@ BoardDefinition board(const Node &node, WindowId id, QHash<QByteArray, QSize> &p
     b.back = button(node.object("back"));
     Unique names("item");
     for (const Node &row : node.list("items")) {
-        GarmentSpec g;
+        GarmentRow g;
         g.name = row.string("name");
         names.add(row, g.name);
         g.picture = row.text("picture");
@@ -358,7 +358,7 @@ const WindowDefinition &windowDefinition(WindowId id)
     return content().windows[indexOf(id)];
 }
 
-std::span<const MenuButtonSpec> menuButtons()
+std::span<const MenuButtonRow> menuButtons()
 {
     return content().menuButtons;
 }

@@ -41,7 +41,7 @@ struct WindowDefinition {
 };
 
 // A font asked for by name, at a size in pixels.
-struct FontSpec {
+struct FontStyle {
     QString family;
     int pixels = 0;
     bool bold = false;
@@ -50,19 +50,19 @@ struct FontSpec {
 };
 
 // A command button drawn in the style that shows its background colour.
-struct CommandButtonSpec {
+struct CommandButtonRow {
     QString name;
     QByteArray caption; // context "Buttons"
     QRect rect;
     QColor background;
-    FontSpec font;
+    FontStyle font;
     int tabIndex = 0;
 };
 
 // A picture button of the start menu: its rectangle and its picture, with the picture's
 // own size (it is stretched to the rectangle), and what assistive tools call it: what it
 // opens ("Brown boy", "Help").
-struct MenuButtonSpec {
+struct MenuButtonRow {
     QString name;
     QRect rect;
     QString picture;
@@ -71,22 +71,22 @@ struct MenuButtonSpec {
 };
 
 // A text label of the help window.
-struct LabelSpec {
+struct LabelRow {
     QString name;
     QRect rect;
-    FontSpec font;
+    FontStyle font;
 };
 
 struct HelpDefinition {
-    std::vector<LabelSpec> labels;
-    std::vector<CommandButtonSpec> buttons;
+    std::vector<LabelRow> labels;
+    std::vector<CommandButtonRow> buttons;
 };
 
 // Normal: a click puts the item on and a double click takes it off. Reversed: the other
 // way round.
 enum class Binding { Normal, Reversed };
 
-struct GarmentSpec {
+struct GarmentRow {
     QString name;           // the item's control name
     QByteArray picture;     // its picture: assets/baked/garments/<picture>.gif
     QSize pictureSize;      // the picture's own size in pixels
@@ -99,7 +99,7 @@ struct GarmentSpec {
 
 // A picture control that holds no picture and does nothing: it shows nothing and lets the
 // mouse through to whatever lies under it.
-struct EmptyPictureSpec {
+struct EmptyPictureRow {
     QString name;
     QRect rect;
 };
@@ -108,13 +108,13 @@ struct EmptyPictureSpec {
 // order (the top-most first) and any empty picture controls.
 struct BoardDefinition {
     WindowId window{};
-    CommandButtonSpec back;
-    std::vector<GarmentSpec> items;
-    std::vector<EmptyPictureSpec> emptyPictures;
+    CommandButtonRow back;
+    std::vector<GarmentRow> items;
+    std::vector<EmptyPictureRow> emptyPictures;
 };
 
 // The drawing of a sheet, shown stretched in a picture control.
-struct SheetPictureSpec {
+struct SheetPictureRow {
     QString name;
     QRect rect;
     QString picture;        // resource path
@@ -125,15 +125,15 @@ struct SheetPictureSpec {
 // One printable sheet window.
 struct SheetDefinition {
     WindowId window{};
-    SheetPictureSpec picture;
-    std::vector<CommandButtonSpec> buttons;
+    SheetPictureRow picture;
+    std::vector<CommandButtonRow> buttons;
     bool informationIcon = false; // on the "no printer" message
 };
 
 // Everything the data file holds, checked.
 struct Content {
     std::array<WindowDefinition, windowCount> windows;
-    std::vector<MenuButtonSpec> menuButtons;
+    std::vector<MenuButtonRow> menuButtons;
     HelpDefinition help;
     std::vector<BoardDefinition> boards; // in the order of boardWindows
     std::vector<SheetDefinition> sheets; // in the order of sheetWindows
@@ -148,7 +148,7 @@ struct Content {
 const Content &content();
 
 const WindowDefinition &windowDefinition(WindowId id);
-std::span<const MenuButtonSpec> menuButtons();
+std::span<const MenuButtonRow> menuButtons();
 const HelpDefinition &helpDefinition();
 const BoardDefinition &boardDefinition(WindowId id);
 const SheetDefinition &sheetDefinition(WindowId id);

@@ -13,7 +13,7 @@
 
 namespace dolls {
 
-QFont FontSpec::toFont() const
+QFont FontStyle::toFont() const
 {
     QFont font(family);
     font.setPixelSize(pixels);
@@ -86,9 +86,9 @@ void fitCaption(QPushButton *button, const QString &caption)
 
 } // namespace
 
-std::vector<QPushButton *> addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> buttons)
+std::vector<QPushButton *> addCommandButtons(QWidget *window, std::span<const CommandButtonRow> buttons)
 {
-    std::vector<const CommandButtonSpec *> byTab;
+    std::vector<const CommandButtonRow *> byTab;
     for (const auto &row : buttons)
         byTab.push_back(&row);
     std::sort(byTab.begin(), byTab.end(),

@@ -17,7 +17,7 @@ namespace dolls {
 // Builds the command buttons of a window, in tab order, and gives the first one the
 // focus for when the window is first shown. Enter and Space both press a focused button.
 // Returns them in the order of `buttons`.
-std::vector<QPushButton *> addCommandButtons(QWidget *window, std::span<const CommandButtonSpec> buttons);
+std::vector<QPushButton *> addCommandButtons(QWidget *window, std::span<const CommandButtonRow> buttons);
 
 // The pictures are drawn from pixels made for the screen: on a screen above 1x they come
 // from their 2x files, baked beside the 1x ones ("menu-background@2x.jpg"). The ratio the

@@ -26,7 +26,7 @@ const char *const helpText2 = QT_TRANSLATE_NOOP(
     "There are a lot of clothes to cut out.The tabs are to wrap around the dolls shoulders ,waists and "
     "ankles. You do not need to put the clothes on card, just cut them out.  Have fun!");
 
-QLabel *makeLabel(const LabelSpec &row, QWidget *parent)
+QLabel *makeLabel(const LabelRow &row, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(row.name);

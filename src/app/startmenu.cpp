@@ -19,7 +19,7 @@ std::future<std::vector<QImage>> prepareButtonPictures()
         QSize size;
     };
     std::vector<Job> jobs;
-    for (const MenuButtonSpec &row : menuButtons())
+    for (const MenuButtonRow &row : menuButtons())
         jobs.push_back({localPicture(row.picture), row.rect.size()});
     // Where no thread can be started the pictures are made when asked for, on this one.
     return std::async(std::launch::async | std::launch::deferred, [jobs = std::move(jobs), ratio = pictureRatio()] {
@@ -39,7 +39,7 @@ StartMenu::StartMenu(std::future<std::vector<QImage>> pictures) : ProgramWindow(
 {
     setCursor(Qt::ArrowCursor);
     std::vector<QImage> ready = pictures.get();
-    const std::span<const MenuButtonSpec> buttons = menuButtons();
+    const std::span<const MenuButtonRow> buttons = menuButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         auto *button = new PictureButton(buttons[i].name, QPixmap::fromImage(std::move(ready[i])), this);
         button->setGeometry(buttons[i].rect);

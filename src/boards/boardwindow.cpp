@@ -84,11 +84,11 @@ QImage decodeGarment(const QByteArray &picture)
 
 // Decodes the board's pictures that no board has decoded yet, spread over the processor's
 // cores (on a 2x screen there are four times the pixels to decode), and keeps them.
-void decodeGarments(std::span<const GarmentSpec> items)
+void decodeGarments(std::span<const GarmentRow> items)
 {
     QHash<QByteArray, QImage> &decoded = decodedPictures();
     std::vector<QByteArray> missing;
-    for (const GarmentSpec &item : items) {
+    for (const GarmentRow &item : items) {
         const QByteArray key(item.picture);
         if (!decoded.contains(key) && std::find(missing.begin(), missing.end(), key) == missing.end())
             missing.push_back(key);
@@ -127,9 +127,9 @@ BoardWindow::BoardWindow(const BoardDefinition &board)
 {
     decodeGarments(board.items);
     pictures_.reserve(board.items.size());
-    for (const GarmentSpec &item : board.items)
+    for (const GarmentRow &item : board.items)
         pictures_.push_back(garmentPicture(item.picture));
-    for (const EmptyPictureSpec &empty : board.emptyPictures) {
+    for (const EmptyPictureRow &empty : board.emptyPictures) {
         auto *control = new QWidget(this);
         control->setObjectName(empty.name);
         control->setGeometry(empty.rect);

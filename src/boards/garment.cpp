@@ -2,10 +2,10 @@
 
 namespace dolls {
 
-Wardrobe::Wardrobe(std::span<const GarmentSpec> items) : items_(items)
+Wardrobe::Wardrobe(std::span<const GarmentRow> items) : items_(items)
 {
     current_.reserve(items.size());
-    for (const GarmentSpec &item : items)
+    for (const GarmentRow &item : items)
         current_.push_back(item.start);
 }
 
@@ -19,13 +19,13 @@ bool Wardrobe::apply(int item, const QRect &r)
 
 bool Wardrobe::click(int item)
 {
-    const GarmentSpec &row = items_[item];
+    const GarmentRow &row = items_[item];
     return apply(item, row.binding == Binding::Normal ? row.putOn : row.takeOff);
 }
 
 bool Wardrobe::doubleClick(int item)
 {
-    const GarmentSpec &row = items_[item];
+    const GarmentRow &row = items_[item];
     return apply(item, row.binding == Binding::Normal ? row.takeOff : row.putOn);
 }
 

@@ -17,10 +17,10 @@ namespace dolls {
 class Wardrobe
 {
 public:
-    explicit Wardrobe(std::span<const GarmentSpec> items);
+    explicit Wardrobe(std::span<const GarmentRow> items);
 
     int count() const { return int(items_.size()); }
-    const GarmentSpec &garment(int item) const { return items_[item]; }
+    const GarmentRow &garment(int item) const { return items_[item]; }
 
     // The item's current rectangle, as it is drawn.
     QRect rect(int item) const { return current_[item]; }
@@ -39,7 +39,7 @@ public:
 private:
     bool apply(int item, const QRect &r);
 
-    std::span<const GarmentSpec> items_;
+    std::span<const GarmentRow> items_;
     std::vector<QRect> current_;
 };
 
