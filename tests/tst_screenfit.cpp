@@ -6,7 +6,7 @@
 
 #include "app/platform.h"
 #include "app/screenfit.h"
-#include "support.h"
+#include "boardsupport.h"
 
 #include <QPointingDevice>
 #include <QScreen>
@@ -15,10 +15,6 @@ using namespace dolls;
 using namespace dolls::testing;
 
 namespace {
-
-// The red T-shirt of the brown boy's board: where it lies in the wardrobe and on the doll.
-constexpr QRect redTshirtInWardrobe{126, 84, 59, 71};
-constexpr QRect redTshirtOnDoll{336, 156, 107, 131};
 
 QImage deviceArea(QWidget *window, const QRect &logical)
 {
@@ -170,8 +166,11 @@ private slots:
     void garmentOnAndOff()
     {
         QFETCH(bool, touch);
-        QWidget *board = shown(WindowId::Frmbboy);
+        auto *board = qobject_cast<BoardWindow *>(shown(WindowId::Frmbboy));
         QVERIFY(board);
+        // The red T-shirt: where it lies in the wardrobe and on the doll.
+        const GarmentRow &redTshirt = board->wardrobe().garment(itemIndex(board->wardrobe(), "Imredt"));
+        const QRect redTshirtInWardrobe = redTshirt.start, redTshirtOnDoll = redTshirt.putOn;
         const QImage dollBefore = deviceArea(board, redTshirtOnDoll);
         const QImage wardrobeBefore = deviceArea(board, redTshirtInWardrobe);
 
