@@ -65,7 +65,8 @@ MENU_BUTTON = {"name": _text, "rect": _rect, "picture": _text, "size": _size, "a
 BUTTON = {"name": _text, "caption": _text, "rect": _rect, "background": _colour, "font": dict, "tabIndex": _int}
 LABEL = {"name": _text, "rect": _rect, "font": dict}
 HELP = {"labels": list, "buttons": list}
-BOARD = {"window": _one_of(*BOARD_WINDOWS.values()), "back": dict, "items": list, "emptyPictures": list}
+BOARD = {"window": _one_of(*BOARD_WINDOWS.values()), "doll": _text, "undressed": _text, "back": dict, "items": list,
+         "emptyPictures": list}
 ITEM = {"name": _text, "picture": _text, "size": _size, "start": _rect, "putOn": _rect, "takeOff": _rect,
         "description": _text, "binding": _one_of("normal", "reversed")}
 EMPTY_PICTURE = {"name": _text, "rect": _rect}

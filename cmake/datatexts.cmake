@@ -1,7 +1,7 @@
 # The texts of the data file that are shown translated, written as a C++ list that lupdate
 # reads (it is never compiled), with the context each kind of text is translated in:
 # window captions "Windows", button captions "Buttons", the menu's accessible names
-# "Accessibility", garment descriptions "Garments", sheet descriptions "Sheets".
+# and the boards' dolls "Accessibility", garment descriptions "Garments", sheet descriptions "Sheets".
 # Rewritten whenever the data file changes.
 
 function(_dolls_text out json context)
@@ -36,6 +36,8 @@ function(dolls_data_texts data output)
     _dolls_count(boards "${json}" boards)
     foreach(b RANGE ${boards})
         _dolls_text(lines "${json}" Buttons boards ${b} back caption)
+        _dolls_text(lines "${json}" Accessibility boards ${b} doll)
+        _dolls_text(lines "${json}" Accessibility boards ${b} undressed)
         _dolls_count(last "${json}" boards ${b} items)
         foreach(i RANGE ${last})
             _dolls_text(lines "${json}" Garments boards ${b} items ${i} description)

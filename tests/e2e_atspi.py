@@ -140,14 +140,14 @@ try:
     if button.get_role() != Atspi.Role.PUSH_BUTTON:
         fail(f"'Brown boy' is a {button.get_role_name()}, not a push button")
     do_action(button, "Press")
-    board = wait_for("the brown boy's board did not open", lambda: showing_frame(app, "BROWN BOY"))
+    board = wait_for("the brown boy's board did not open", lambda: showing_frame(app, "Brown boy"))
     time.sleep(0.5)  # the first paint
     before = screen()
 
     # Pixel rectangles as the boards' rows give them (assets/dolls.json), on a board at the screen's corner.
     jeans = child_named(board, "dark blue jeans")
-    jumper = child_named(board, "yellow polo-neck jumper")
-    helmet = child_named(board, "orange-red cycle helmet with a chin strap")
+    jumper = child_named(board, "yellow polo neck jumper")
+    helmet = child_named(board, "orange red cycle helmet with a chin strap")
     on_legs, on_body, on_head = (354, 270, 104, 200), (323, 156, 146, 134), (354, 78, 68, 85)
     helmet_off = (630, 6, 38, 43)
     for garment in (jeans, jumper, helmet):
@@ -161,7 +161,7 @@ try:
     listener.register("object:property-change:accessible-description")
     for garment, place in ((jeans, on_legs), (jumper, on_body), (helmet, on_head)):
         do_action(garment, "Put on")
-        if description(garment) != "worn" or extents(garment) != place:
+        if description(garment) != "on the doll" or extents(garment) != place:
             fail(f"{garment.get_name()!r} put on: {description(garment)!r} at {extents(garment)}")
     told.clear()
     do_action(helmet, "Take off")

@@ -30,7 +30,8 @@ def window(name):
 
 
 def board(name):
-    return {"window": name, "back": button("Cmdback", [222, 504, 115, 49]),
+    return {"window": name, "doll": "Brown boy", "undressed": "wearing only his briefs",
+            "back": button("Cmdback", [222, 504, 115, 49]),
             "items": [item("Imredt", "red-tshirt"), item("Imgt", "green-tshirt")], "emptyPictures": []}
 
 

@@ -5,6 +5,7 @@
 #include "boardsupport.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QSet>
@@ -62,6 +63,29 @@ struct Step {
     const char *description;
 };
 
+// A key as the window system delivers it: to the widget with the focus, else the active window.
+void press(int key, Qt::KeyboardModifiers modifiers = {})
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+// What has the keyboard focus: a control's name, or the board's garment's item name.
+QString focused()
+{
+    QWidget *widget = QApplication::focusWidget();
+    if (auto *board = qobject_cast<BoardWindow *>(widget))
+        return board->focusedGarment() >= 0 ? board->wardrobe().garment(board->focusedGarment()).name : QStringLiteral("board");
+    return widget ? widget->objectName() : QString();
+}
+
+// An assistive tool listens for as long as this lives.
+struct ToolListening {
+    ToolListening() { QAccessible::setActive(true); }
+    ~ToolListening() { QAccessible::setActive(false); }
+};
+
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -90,7 +114,8 @@ private slots:
         QWidget *widget = registry->window(window);
         QAccessibleInterface *root = accessible(widget);
         QVERIFY(root);
-        QCOMPARE(root->text(QAccessible::Name), QString::fromUtf8(windowDefinition(window).caption));
+        // A board is read by its doll's name: the caption's words ("Brown boy", "BROWN BOY").
+        QCOMPARE(root->text(QAccessible::Name).toLower(), QString::fromUtf8(windowDefinition(window).caption).toLower());
 
         QList<QAccessibleInterface *> all;
         collect(root, all);
@@ -153,26 +178,26 @@ private slots:
         QTest::addColumn<QList<Step>>("steps");
         using G = Gesture;
         QTest::newRow("normal item") << WindowId::Frmbboy
-                                     << QList<Step>{{"Imredt", "Put on", G::Click, "worn"},
-                                                    {"Imredt", "Put on", G::Click, "worn"},
+                                     << QList<Step>{{"Imredt", "Put on", G::Click, "on the doll"},
+                                                    {"Imredt", "Put on", G::Click, "on the doll"},
                                                     {"Imredt", "Take off", G::DoubleClick, "in the wardrobe"}};
         QTest::newRow("reversed item") << WindowId::Frmpinkboy
-                                       << QList<Step>{{"Igtr", "Put on", G::DoubleClick, "worn"},
+                                       << QList<Step>{{"Igtr", "Put on", G::DoubleClick, "on the doll"},
                                                       {"Igtr", "Take off", G::Click, "in the wardrobe"},
                                                       {"Imgt", "Take off", G::Click, "in the wardrobe"},
-                                                      {"Imgt", "Put on", G::DoubleClick, "worn"}};
+                                                      {"Imgt", "Put on", G::DoubleClick, "on the doll"}};
         // The jeans lie above the camouflage trousers, so the mouse reaches them there.
         QTest::newRow("shared put-on place") << WindowId::Frmbboy
-                                             << QList<Step>{{"Imcomg", "Put on", G::Click, "worn"},
-                                                            {"Imjean", "Put on", G::Click, "worn"},
+                                             << QList<Step>{{"Imcomg", "Put on", G::Click, "on the doll"},
+                                                            {"Imjean", "Put on", G::Click, "on the doll"},
                                                             {"Imjean", "Take off", G::DoubleClick, "in the wardrobe"},
                                                             {"Imcomg", "Take off", G::DoubleClick, "in the wardrobe"}};
         QTest::newRow("taken off to a new place") << WindowId::Frmbboy
-                                                  << QList<Step>{{"Imboots", "Put on", G::Click, "worn"},
+                                                  << QList<Step>{{"Imboots", "Put on", G::Click, "on the doll"},
                                                                  {"Imboots", "Take off", G::DoubleClick, "in the wardrobe"},
-                                                                 {"Imboots", "Put on", G::Click, "worn"}};
+                                                                 {"Imboots", "Put on", G::Click, "on the doll"}};
         QTest::newRow("pink boy's own units") << WindowId::Frmpinkboy
-                                              << QList<Step>{{"glass1", "Put on", G::Click, "worn"},
+                                              << QList<Step>{{"glass1", "Put on", G::Click, "on the doll"},
                                                              {"glass1", "Take off", G::DoubleClick, "in the wardrobe"}};
     }
 
@@ -194,7 +219,7 @@ private slots:
 
         for (const Step &step : steps) {
             const int item = itemIndex(w, step.item);
-            const QString name = QString::fromUtf8(w.garment(item).description);
+            const QString name = QString::fromUtf8(w.garment(item).description).replace(QLatin1Char('-'), QLatin1Char(' '));
             QAccessibleInterface *garment = childNamed(toolBoard, name);
             QVERIFY2(garment, step.item);
             QCOMPARE(garment->role(), QAccessible::Button);
@@ -222,15 +247,15 @@ private slots:
     {
         BoardWindow *board = openBoard(*registry, WindowId::Frmbboy);
         QAccessibleInterface *window = accessible(board);
-        QAccessibleInterface *shirt = childNamed(window, QStringLiteral("red T-shirt"));
-        QAccessibleInterface *jacket = childNamed(window, QStringLiteral("black zip-neck fleece jacket"));
+        QAccessibleInterface *shirt = childNamed(window, QStringLiteral("red T shirt"));
+        QAccessibleInterface *jacket = childNamed(window, QStringLiteral("black zip neck fleece jacket"));
         QVERIFY(shirt && jacket);
         shirt->actionInterface()->doAction(QStringLiteral("Put on"));
         jacket->actionInterface()->doAction(QStringLiteral("Put on"));
         QVERIFY(jacket->rect().contains(shirt->rect()));
         shirt->actionInterface()->doAction(QStringLiteral("Take off"));
         QCOMPARE(shirt->text(QAccessible::Description), QStringLiteral("in the wardrobe"));
-        QCOMPARE(jacket->text(QAccessible::Description), QStringLiteral("worn"));
+        QCOMPARE(jacket->text(QAccessible::Description), QStringLiteral("on the doll"));
     }
 
     // Where a garment is on the screen: its rectangle as drawn, and what lies at a point.
@@ -238,7 +263,7 @@ private slots:
     {
         BoardWindow *board = openBoard(*registry, WindowId::Frmbboy);
         QAccessibleInterface *window = accessible(board);
-        QAccessibleInterface *shirt = childNamed(window, QStringLiteral("red T-shirt"));
+        QAccessibleInterface *shirt = childNamed(window, QStringLiteral("red T shirt"));
         QVERIFY(shirt);
         const QPoint origin = board->mapToGlobal(QPoint(0, 0));
         // Its start rectangle, then its place on the doll.
@@ -265,7 +290,132 @@ private slots:
             {"c", "red-tshirt", {1, 1}, {0, 4, 1, 1}, {2, 4, 1, 1}, {0, 4, 1, 1}, "red T-shirt"},
         };
         const Wardrobe wardrobe(table);
-        QCOMPARE(garmentNames(wardrobe), (QStringList{"red T-shirt (1)", "blue jumper", "red T-shirt (2)"}));
+        QCOMPARE(garmentNames(wardrobe), (QStringList{"red T shirt (1)", "blue jumper", "red T shirt (2)"}));
+    }
+
+    // With no assistive tool the menu's pictures take no focus: Tab and the arrows move
+    // nothing. With one, they move through the pictures in reading order, round, and Enter
+    // and Space press the picture with the focus.
+    void menuKeyboardOnlyForTools()
+    {
+        registry->show(WindowId::Frmstart);
+        QWidget *menu = registry->window(WindowId::Frmstart);
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        for (int key : {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Down})
+            press(key);
+        QCOMPARE(focused(), QString());
+
+        ToolListening tool;
+        const QStringList reading = {"bboybutton", "boypbutton", "bgirlbutton", "pgirlbutton", "boytogbut",
+                                     "gtogbut", "dollyprint", "mtogbut", "Image1", "EXITBUT"};
+        QStringList visited;
+        for (int i = 0; i < reading.size(); ++i) {
+            press(Qt::Key_Tab);
+            visited << focused();
+        }
+        QCOMPARE(visited, reading);
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), reading.first()); // round again
+        press(Qt::Key_Right);
+        QCOMPARE(focused(), reading.at(1));
+        press(Qt::Key_Left);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), reading.last());
+        press(Qt::Key_Up);
+        QCOMPARE(focused(), QStringLiteral("Image1")); // Help
+        press(Qt::Key_Space);
+        QTRY_COMPARE(visibleWindows(*registry), QList<WindowId>{WindowId::Frmhelpdoll});
+    }
+
+    void menuEnterPresses()
+    {
+        registry->show(WindowId::Frmstart);
+        QWidget *menu = registry->window(WindowId::Frmstart);
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        ToolListening tool;
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("bboybutton"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(visibleWindows(*registry), QList<WindowId>{WindowId::Frmbboy});
+    }
+
+    // A tool that stops listening takes the pictures' focus with it.
+    void menuFocusEndsWithTheTool()
+    {
+        registry->show(WindowId::Frmstart);
+        QWidget *menu = registry->window(WindowId::Frmstart);
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        {
+            ToolListening tool;
+            press(Qt::Key_Tab);
+            QVERIFY(!focused().isEmpty());
+        }
+        QCOMPARE(focused(), QString());
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QString());
+    }
+
+    // On a board the first focus is the way back, with or without a tool. With one, Tab
+    // goes on to the garments, those on the doll first, then the wardrobe's by rows; Enter
+    // and Space put the focused one on or take it off, and it keeps the focus at its new
+    // place; its object says it has the focus, and the board says what the doll wears.
+    void boardKeyboard()
+    {
+        BoardWindow *board = openBoard(*registry, WindowId::Frmbboy);
+        QVERIFY(QTest::qWaitForWindowActive(board));
+        QCOMPARE(focused(), QStringLiteral("Cmdback"));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("Cmdback")); // no tool: nothing else takes it
+
+        ToolListening tool;
+        const Wardrobe &wardrobe = board->wardrobe();
+        const int shirt = itemIndex(wardrobe, "Imredt"), jeans = itemIndex(wardrobe, "Imjean");
+        board->putOn(jeans);
+        // The order: the jeans (worn), then the wardrobe from its top left: the ankle
+        // socks at (12, 6), (78, 6), the knee socks at (138, 0), ...
+        const QStringList first = {"Imjean", "Imblsok", "Impbsok", "Imftsk"};
+        QStringList visited;
+        for (int i = 0; i < first.size(); ++i) {
+            press(Qt::Key_Tab);
+            visited << focused();
+        }
+        QCOMPARE(visited, first);
+        QCOMPARE(board->keyboardOrder().size(), std::size_t(wardrobe.count()));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), QStringLiteral("Imjean"));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), QStringLiteral("Cmdback"));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), wardrobe.garment(board->keyboardOrder().back()).name); // round
+
+        while (focused() != QLatin1String("Imredt"))
+            press(Qt::Key_Tab);
+        QAccessibleInterface *window = accessible(board);
+        QCOMPARE(window->focusChild()->text(QAccessible::Name), QStringLiteral("red T shirt"));
+        QVERIFY(window->focusChild()->state().focused);
+        QVERIFY(!window->state().focused);
+        QCOMPARE(window->text(QAccessible::Description), QStringLiteral("Brown boy, wearing dark blue jeans"));
+
+        press(Qt::Key_Return);
+        QVERIFY(wardrobe.isWorn(shirt));
+        QCOMPARE(focused(), QStringLiteral("Imredt"));
+        QCOMPARE(window->focusChild()->text(QAccessible::Description), QStringLiteral("on the doll"));
+        QCOMPARE(window->focusChild()->rect().topLeft(), board->mapToGlobal(wardrobe.garment(shirt).putOn.topLeft()));
+        QCOMPARE(window->text(QAccessible::Description),
+                 QStringLiteral("Brown boy, wearing red T shirt and dark blue jeans"));
+        press(Qt::Key_Space);
+        QVERIFY(!wardrobe.isWorn(shirt));
+        QCOMPARE(focused(), QStringLiteral("Imredt"));
+        board->takeOff(jeans);
+        QCOMPARE(window->text(QAccessible::Description), QStringLiteral("Brown boy, wearing only his briefs"));
+
+        press(Qt::Key_Tab, Qt::ShiftModifier); // back to the button: Enter goes back
+        while (focused() != QLatin1String("Cmdback"))
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+        press(Qt::Key_Return);
+        QTRY_COMPARE(visibleWindows(*registry), QList<WindowId>{WindowId::Frmstart});
     }
 
     // Building and showing the boards makes none of the garments' objects: each one is made

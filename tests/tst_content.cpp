@@ -159,6 +159,8 @@ private slots:
         row("a sheet's window for a board", {"boards", 0, "window"}, "Frmdoll", "window \"Frmdoll\" is not one of the boards");
         row("a board twice", {"boards", 1, "window"}, "Frmbboy", "boards[1]: boards \"Frmbboy\" appears twice");
         row("a window twice", {"windows", 1, "name"}, "Frmstart", "window \"Frmstart\" appears twice");
+        row("board without its doll", {"boards", 0, "doll"}, removed, "boards[0]: missing \"doll\"");
+        row("a doll no menu button names", {"boards", 2, "doll"}, "Green girl", "boards[2]: doll \"Green girl\" is no menu button's name");
         row("colour not #rrggbb", {"boards", 0, "back", "background"}, "green", "boards[0].back: \"background\" has the wrong type");
         row("font without a size", {"boards", 0, "back", "font", "pixels"}, removed, "boards[0].back.font: missing \"pixels\"");
         row("unknown placement", {"windows", 0, "placement"}, "middle", "windows[0]: \"placement\" has the wrong type");

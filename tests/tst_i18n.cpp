@@ -83,6 +83,21 @@ const PictureWithWords picturesWithWords[] = {
     {":/pictures/sheet-girls-clothes.jpg", {"cut a slit"}},
 };
 
+// Whether two texts are the same words, one perhaps in capitals: capitals drop the accents
+// of some languages (Greek "Αγόρι", "ΑΓΟΡΙ") and add a dot in others (Turkish "İ").
+bool sameWords(const QString &a, const QString &b)
+{
+    auto plain = [](const QString &text) {
+        QString letters;
+        for (QChar c : text.normalized(QString::NormalizationForm_KD)) {
+            if (c.category() != QChar::Mark_NonSpacing)
+                letters += c;
+        }
+        return letters.toCaseFolded().replace(QChar(0x0131), QLatin1Char('i')); // Turkish dotless ı
+    };
+    return plain(a) == plain(b);
+}
+
 // One row per language the program ships.
 void everyLanguage()
 {
@@ -205,12 +220,58 @@ private slots:
                 const QString text = QCoreApplication::translate("Garments", description);
                 QVERIFY2(text != QString::fromUtf8(description) && !text.trimmed().isEmpty(),
                          qPrintable(QStringLiteral("untranslated: %1").arg(text)));
-                QVERIFY2(names.at(int(i)) == text || names.at(int(i)).startsWith(text + QStringLiteral(" (")),
+                // Said as written, but with blanks for hyphens ("T shirt"), which a screen
+                // reader would read out as "dash".
+                const QString spoken = QString(text).replace(QLatin1Char('-'), QLatin1Char(' '));
+                QVERIFY2(names.at(int(i)) == spoken || names.at(int(i)).startsWith(spoken + QStringLiteral(" (")),
                          qPrintable(names.at(int(i))));
+                QVERIFY2(!names.at(int(i)).contains(QLatin1Char('-')), qPrintable(names.at(int(i))));
                 english.insert(QString::fromUtf8(description));
                 translated.insert(text);
             }
             QCOMPARE(translated.size(), english.size());
+        }
+    }
+
+    // A doll has one name in each language: the menu button that opens its board, the
+    // board's title and the board as a screen reader reads it say the same words; and the
+    // board says in the language what the doll wears.
+    void dollNamesAgree_data()
+    {
+        everyLanguage();
+        QTest::newRow("en") << QString();
+    }
+
+    void dollNamesAgree()
+    {
+        QFETCH(QString, language);
+        QVERIFY(useLanguage(language));
+        ProgramRegistry registry;
+        for (WindowId id : boardWindows) {
+            const BoardDefinition &board = boardDefinition(id);
+            const QString doll = QCoreApplication::translate("Accessibility", board.doll.constData());
+            const auto menuButton = std::find_if(menuButtons().begin(), menuButtons().end(),
+                                                 [&](const MenuButtonRow &row) { return row.accessibleName == board.doll; });
+            QVERIFY2(menuButton != menuButtons().end(), board.doll.constData());
+            const QString title = QCoreApplication::translate("Windows", windowDefinition(id).caption.constData());
+            QVERIFY2(sameWords(doll, title), qPrintable(doll + QStringLiteral(" / ") + title));
+
+            registry.show(id);
+            auto *window = qobject_cast<BoardWindow *>(registry.window(id));
+            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(window);
+            QCOMPARE(read->text(QAccessible::Name), doll);
+            const QString bare = read->text(QAccessible::Description);
+            QCOMPARE(bare, QCoreApplication::translate("Accessibility", "%1, %2")
+                               .arg(doll, QCoreApplication::translate("Accessibility", board.undressed.constData())));
+            window->putOn(0);
+            window->putOn(1);
+            const QString dressed = read->text(QAccessible::Description);
+            const QStringList names = garmentNames(window->wardrobe());
+            QVERIFY2(dressed.startsWith(doll) && dressed.contains(names.at(0)) && dressed.contains(names.at(1)), qPrintable(dressed));
+            if (!language.isEmpty()) {
+                QVERIFY2(!bare.contains(QLatin1String("wearing")) && !dressed.contains(QLatin1String("wearing")),
+                         qPrintable(bare + QStringLiteral(" / ") + dressed));
+            }
         }
     }
 

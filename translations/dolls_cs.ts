@@ -52,10 +52,6 @@
         <translation>Sundá z panenky a uklidí do skříně</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>na panence</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>ve skříni</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Sundat</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, má na sobě: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>na panence</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>jen ve slipech</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>jen v kalhotkách</translation>
     </message>
 </context>
 <context>

@@ -52,10 +52,6 @@
         <translation>Tages af og lægges tilbage i klædeskabet</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>på dukken</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>i klædeskabet</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Tag af</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, har på: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>på dukken</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>kun i underbukser</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>kun i trusser</translation>
     </message>
 </context>
 <context>

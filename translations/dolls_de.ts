@@ -52,10 +52,6 @@
         <translation>Ausziehen und zurück in den Schrank legen</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>an der Puppe</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>im Schrank</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Ausziehen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, trägt: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>an der Puppe</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>nur in Unterhose</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>nur im Schlüpfer</translation>
     </message>
 </context>
 <context>

@@ -52,10 +52,6 @@
         <translation>Βγαίνει από την κούκλα και πάει πίσω στην ντουλάπα</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>πάνω στην κούκλα</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>στην ντουλάπα</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Βγάλε</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, φοράει: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>πάνω στην κούκλα</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>μόνο με το σλιπάκι του</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>μόνο με το βρακάκι της</translation>
     </message>
 </context>
 <context>

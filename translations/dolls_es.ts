@@ -52,10 +52,6 @@
         <translation>Quitar y guardar en el armario</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>en la muñeca</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>en el armario</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, lleva puesto: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>en la muñeca</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>solo con calzoncillos</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>solo con braguitas</translation>
     </message>
 </context>
 <context>

@@ -52,10 +52,6 @@
         <translation>Otetaan pois ja viedään takaisin vaatekaappiin</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>nuken päällä</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>vaatekaapissa</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Ota pois</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, päällä: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>nuken päällä</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>pelkissä alushousuissa</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>pelkissä pikkuhousuissa</translation>
     </message>
 </context>
 <context>

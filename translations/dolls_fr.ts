@@ -52,10 +52,6 @@
         <translation>Enlève l’habit et le range dans l’armoire</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>sur la poupée</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>dans l’armoire</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Enlever</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, porte : %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>sur la poupée</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>seulement en slip</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>seulement en culotte</translation>
     </message>
 </context>
 <context>

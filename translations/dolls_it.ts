@@ -52,10 +52,6 @@
         <translation>Toglie e rimette nell&apos;armadio</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>addosso</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>nell&apos;armadio</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Togli</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, indossa: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>sulla bambola</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>solo con le mutande</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>solo con le mutandine</translation>
     </message>
 </context>
 <context>

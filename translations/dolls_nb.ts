@@ -52,10 +52,6 @@
         <translation>Tas av og legges tilbake i klesskapet</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>på dukken</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>i klesskapet</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Ta av</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, har på seg: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>på dukken</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>bare i underbukse</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>bare i truse</translation>
     </message>
 </context>
 <context>

@@ -52,10 +52,6 @@
         <translation>Uittrekken en terugleggen in de kast</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>aan de pop</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>in de kast</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Uittrekken</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, draagt: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>aan de pop</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>alleen in zijn onderbroek</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>alleen in haar onderbroekje</translation>
     </message>
 </context>
 <context>

@@ -52,10 +52,6 @@
         <translation>Zdejmuje z lalki i odkłada do szafy</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>na lalce</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>w szafie</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Zdejmij</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, ma na sobie: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>na lalce</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>tylko w majtkach</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>tylko w majteczkach</translation>
     </message>
 </context>
 <context>

@@ -52,10 +52,6 @@
         <translation>Tira e guarda no armário</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>na boneca</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>no armário</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, vestindo: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>na boneca</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>só de cueca</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>só de calcinha</translation>
     </message>
 </context>
 <context>

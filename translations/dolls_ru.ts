@@ -52,10 +52,6 @@
         <translation>Снимает с куклы и убирает в шкаф</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>на кукле</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>в шкафу</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Снять</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, надето: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>на кукле</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>только в трусах</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>только в трусиках</translation>
     </message>
 </context>
 <context>

@@ -52,10 +52,6 @@
         <translation>Tas av och läggs tillbaka i garderoben</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>på dockan</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>i garderoben</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Ta av</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, har på sig: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>på dockan</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>bara i kalsonger</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>bara i trosor</translation>
     </message>
 </context>
 <context>

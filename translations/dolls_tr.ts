@@ -52,10 +52,6 @@
         <translation>Çıkarılır ve gardıroba geri konur</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>bebeğin üstünde</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>gardıropta</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Çıkar</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, üzerinde: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>bebeğin üstünde</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>yalnızca külotuyla</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>yalnızca külotuyla</translation>
     </message>
 </context>
 <context>

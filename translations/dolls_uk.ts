@@ -52,10 +52,6 @@
         <translation>Знімає з ляльки й кладе до шафи</translation>
     </message>
     <message>
-        <source>worn</source>
-        <translation>на ляльці</translation>
-    </message>
-    <message>
         <source>in the wardrobe</source>
         <translation>у шафі</translation>
     </message>
@@ -66,6 +62,26 @@
     <message>
         <source>Take off</source>
         <translation>Зняти</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, wearing %2</source>
+        <translation>%1, вдягнено: %2</translation>
+    </message>
+    <message>
+        <source>on the doll</source>
+        <translation>на ляльці</translation>
+    </message>
+    <message>
+        <source>wearing only his briefs</source>
+        <translation>лише в трусах</translation>
+    </message>
+    <message>
+        <source>wearing only her knickers</source>
+        <translation>лише в трусиках</translation>
     </message>
 </context>
 <context>

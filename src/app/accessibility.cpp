@@ -5,6 +5,9 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
+#include <algorithm>
+#include <numeric>
 
 namespace dolls {
 
@@ -58,6 +61,81 @@ void installPictureButtonAccessibility(PictureButton *button)
     dropEarlyAccessible(button, [](const QAccessibleInterface *iface) {
         return dynamic_cast<const PictureButtonAccessible *>(iface) != nullptr;
     });
+}
+
+namespace {
+
+// Tells the windows when a tool starts or stops listening: a screen reader may start
+// after the program.
+class AssistiveTools : public QAccessible::ActivationObserver
+{
+public:
+    static AssistiveTools &instance()
+    {
+        static AssistiveTools tools;
+        return tools;
+    }
+
+    bool listening() const { return listening_; }
+
+    void follow(QObject *owner, std::function<void(bool)> changed)
+    {
+        followers_.push_back({owner, std::move(changed)});
+        followers_.back().changed(listening_);
+    }
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active == listening_)
+            return;
+        listening_ = active;
+        std::erase_if(followers_, [](const Follower &f) { return f.owner.isNull(); });
+        const auto now = followers_; // a follower may add another
+        for (const Follower &follower : now) {
+            if (follower.owner)
+                follower.changed(active);
+        }
+    }
+
+private:
+    AssistiveTools() : listening_(QAccessible::isActive()) { QAccessible::installActivationObserver(this); }
+
+    struct Follower {
+        QPointer<QObject> owner;
+        std::function<void(bool)> changed;
+    };
+    bool listening_;
+    std::vector<Follower> followers_;
+};
+
+} // namespace
+
+bool assistiveToolListening()
+{
+    return AssistiveTools::instance().listening();
+}
+
+void followAssistiveTools(QObject *owner, std::function<void(bool listening)> changed)
+{
+    AssistiveTools::instance().follow(owner, std::move(changed));
+}
+
+std::vector<int> readingOrder(const std::vector<QRect> &rects)
+{
+    std::vector<int> byTop(rects.size());
+    std::iota(byTop.begin(), byTop.end(), 0);
+    std::stable_sort(byTop.begin(), byTop.end(), [&](int a, int b) { return rects[a].top() < rects[b].top(); });
+    std::vector<int> order;
+    order.reserve(rects.size());
+    for (auto row = byTop.begin(); row != byTop.end();) {
+        const int middle = rects[*row].center().y();
+        auto end = std::find_if(row, byTop.end(), [&](int i) { return rects[i].top() > middle; });
+        std::vector<int> cells(row, end);
+        std::stable_sort(cells.begin(), cells.end(), [&](int a, int b) { return rects[a].left() < rects[b].left(); });
+        order.insert(order.end(), cells.begin(), cells.end());
+        row = end;
+    }
+    return order;
 }
 
 } // namespace dolls

@@ -4,7 +4,10 @@
 // controls. Each accessible object is made by a factory when it is first asked for.
 
 #include <QAccessibleWidget>
+#include <QRect>
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace dolls {
 
@@ -44,5 +47,19 @@ void dropEarlyAccessible(QObject *control, bool (*own)(const QAccessibleInterfac
 
 // Readies a picture button, once built, to be read by its own accessible object.
 void installPictureButtonAccessibility(PictureButton *button);
+
+// Whether an assistive tool (a screen reader, a switch-access keyboard) listens on the
+// accessibility bus. Then, and only then, the menu's pictures and a board's garments can
+// be reached and pressed with the keyboard; for everyone else they take no focus.
+bool assistiveToolListening();
+
+// Calls `changed` now, and again whenever a tool starts or stops listening, for as long as
+// `owner` lives.
+void followAssistiveTools(QObject *owner, std::function<void(bool listening)> changed);
+
+// The indexes of `rects` in the order a child reads them: by rows from the top, each row
+// from the left. A rectangle whose top lies above the middle of a row's first rectangle
+// belongs to that row.
+std::vector<int> readingOrder(const std::vector<QRect> &rects);
 
 } // namespace dolls

@@ -230,6 +230,8 @@ BoardDefinition board(const Node &node, WindowId id, QHash<QByteArray, QSize> &p
 {
     BoardDefinition b;
     b.window = id;
+    b.doll = node.text("doll");
+    b.undressed = node.text("undressed");
     b.back = button(node.object("back"));
     Unique names("item");
     for (const Node &row : node.list("items")) {
@@ -312,7 +314,12 @@ Content read(const Node &top)
 
     QHash<QByteArray, QSize> pictureSizes;
     c.boards = byWindow<BoardDefinition>(top, "boards", boardWindows, [&](const Node &node, WindowId id) {
-        return board(node, id, pictureSizes);
+        BoardDefinition b = board(node, id, pictureSizes);
+        // A doll has one name: the board is read by the name of the menu button that opens it.
+        if (std::none_of(c.menuButtons.begin(), c.menuButtons.end(),
+                         [&](const MenuButtonRow &row) { return row.accessibleName == b.doll; }))
+            node.fail(QStringLiteral("doll \"%1\" is no menu button's name").arg(QString::fromUtf8(b.doll)));
+        return b;
     });
     c.sheets = byWindow<SheetDefinition>(top, "sheets", sheetWindows, sheet);
     return c;

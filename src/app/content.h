@@ -105,9 +105,13 @@ struct EmptyPictureRow {
 };
 
 // One dress-up board: its window, its BACK TO MENU button, its garment items in definition
-// order (the top-most first) and any empty picture controls.
+// order (the top-most first) and any empty picture controls; and for assistive tools the
+// doll's name, the same words as the menu button's ("Brown boy"), and what it wears with
+// no garment on ("wearing only his briefs"), both in context "Accessibility".
 struct BoardDefinition {
     WindowId window{};
+    QByteArray doll;
+    QByteArray undressed;
     CommandButtonRow back;
     std::vector<GarmentRow> items;
     std::vector<EmptyPictureRow> emptyPictures;

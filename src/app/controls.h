@@ -36,7 +36,9 @@ QImage densePicture(const QString &path, qreal ratio = pictureRatio());
 QImage stretchedPicture(const QString &path, QSize size, qreal ratio = pictureRatio());
 
 // A picture stretched to fill its rectangle that reacts to a click (press and release on
-// it) and nothing else: no focus, no pressed or hover look, no double-click action.
+// it) and nothing else: no pressed or hover look, no double-click action. It takes no
+// focus, unless its window gives it the focus for an assistive tool; then Enter and Space
+// press it, the arrow keys move on, and a frame shows that it has the focus.
 class PictureButton : public QAbstractButton
 {
     Q_OBJECT
@@ -49,9 +51,14 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QPixmap picture_;
 };
+
+// Draws the keyboard focus frame inside `r`: dark, with a light line within, so that it shows
+// on any picture.
+void drawFocusFrame(QPainter &painter, const QRect &r);
 
 } // namespace dolls

@@ -1,5 +1,6 @@
 #include "startmenu.h"
 
+#include "accessibility.h"
 #include "controls.h"
 #include "language.h"
 
@@ -40,11 +41,28 @@ StartMenu::StartMenu(std::future<std::vector<QImage>> pictures) : ProgramWindow(
     setCursor(Qt::ArrowCursor);
     std::vector<QImage> ready = pictures.get();
     const std::span<const MenuButtonRow> buttons = menuButtons();
+    std::vector<PictureButton *> made;
+    std::vector<QRect> rects;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         auto *button = new PictureButton(buttons[i].name, QPixmap::fromImage(std::move(ready[i])), this);
         button->setGeometry(buttons[i].rect);
         button->setAccessibleName(QCoreApplication::translate("Accessibility", buttons[i].accessibleName.constData()));
+        made.push_back(button);
+        rects.push_back(buttons[i].rect);
     }
+    // With an assistive tool the pictures are reached with Tab and the arrows, in reading order.
+    std::vector<PictureButton *> ordered;
+    for (int i : readingOrder(rects))
+        ordered.push_back(made[std::size_t(i)]);
+    for (std::size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1], ordered[i]);
+    followAssistiveTools(this, [ordered](bool listening) {
+        for (PictureButton *button : ordered) {
+            button->setFocusPolicy(listening ? Qt::TabFocus : Qt::NoFocus);
+            if (!listening && button->hasFocus())
+                button->clearFocus();
+        }
+    });
 }
 
 } // namespace dolls

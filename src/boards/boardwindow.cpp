@@ -1,8 +1,10 @@
 #include "boardwindow.h"
 
+#include "app/accessibility.h"
 #include "garmentaccessible.h"
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -123,7 +125,7 @@ QImage garmentPicture(const QByteArray &key)
 }
 
 BoardWindow::BoardWindow(const BoardDefinition &board)
-    : ProgramWindow(windowDefinition(board.window)), wardrobe_(board.items)
+    : ProgramWindow(windowDefinition(board.window)), board_(board), wardrobe_(board.items)
 {
     decodeGarments(board.items);
     pictures_.reserve(board.items.size());
@@ -137,6 +139,12 @@ BoardWindow::BoardWindow(const BoardDefinition &board)
     }
     back_ = addCommandButtons(this, {&board.back, 1}).front();
     attachGarmentAccessibility(this);
+    followAssistiveTools(this, [this](bool listening) {
+        keyboard_ = listening;
+        setFocusPolicy(listening ? Qt::TabFocus : Qt::NoFocus);
+        if (!listening && hasFocus())
+            back_->setFocus();
+    });
 }
 
 void BoardWindow::paintContent(QPainter &painter, const QRegion &exposed)
@@ -147,6 +155,8 @@ void BoardWindow::paintContent(QPainter &painter, const QRegion &exposed)
         if (exposed.intersects(r))
             painter.drawImage(r, pictures_[item]);
     }
+    if (const int item = focusedGarment(); item >= 0)
+        drawFocusFrame(painter, wardrobe_.rect(item));
 }
 
 void BoardWindow::scheduleRepaint(const QRect &before, int item)
@@ -172,6 +182,104 @@ void BoardWindow::garmentClick(int item)
 void BoardWindow::garmentDblClick(int item)
 {
     apply(item, &Wardrobe::doubleClick);
+}
+
+void BoardWindow::putOn(int item)
+{
+    // A normal item goes on with a click; a reversed one with a double click.
+    garmentClick(item);
+    if (wardrobe_.garment(item).binding == Binding::Reversed)
+        garmentDblClick(item);
+}
+
+void BoardWindow::takeOff(int item)
+{
+    garmentClick(item);
+    if (wardrobe_.garment(item).binding == Binding::Normal)
+        garmentDblClick(item);
+}
+
+std::vector<int> BoardWindow::keyboardOrder() const
+{
+    std::vector<int> worn, wardrobe;
+    std::vector<QRect> worn_rects, wardrobe_rects;
+    for (int item = 0; item < wardrobe_.count(); ++item) {
+        const bool on = wardrobe_.isWorn(item);
+        (on ? worn : wardrobe).push_back(item);
+        (on ? worn_rects : wardrobe_rects).push_back(wardrobe_.rect(item));
+    }
+    std::vector<int> order;
+    for (int i : readingOrder(worn_rects))
+        order.push_back(worn[std::size_t(i)]);
+    for (int i : readingOrder(wardrobe_rects))
+        order.push_back(wardrobe[std::size_t(i)]);
+    return order;
+}
+
+bool BoardWindow::focusNextPrevChild(bool next)
+{
+    if (!keyboard_)
+        return ProgramWindow::focusNextPrevChild(next);
+    // The stops are the button, then the garments in keyboard order, round and round.
+    const std::vector<int> order = keyboardOrder();
+    const int stops = int(order.size()) + 1;
+    int at = 0; // the button, or nothing yet
+    if (hasFocus() && focused_ >= 0)
+        at = int(std::find(order.begin(), order.end(), focused_) - order.begin()) + 1;
+    else if (!back_->hasFocus())
+        at = next ? 0 : 1; // from nowhere, Tab starts with the first garment, Shift+Tab the button
+    const int to = (at + (next ? 1 : stops - 1)) % stops;
+    if (to == 0) {
+        back_->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    focusGarment(order[std::size_t(to - 1)]);
+    return true;
+}
+
+void BoardWindow::focusGarment(int item)
+{
+    const int before = focusedGarment();
+    focused_ = item;
+    if (before >= 0)
+        update(wardrobe_.rect(before));
+    if (!hasFocus())
+        setFocus(Qt::TabFocusReason); // the board is the widget with the focus; the garment is within it
+    update(wardrobe_.rect(item));
+    garmentFocused(this, item);
+}
+
+void BoardWindow::focusInEvent(QFocusEvent *event)
+{
+    if (focused_ >= 0)
+        update(wardrobe_.rect(focused_));
+    ProgramWindow::focusInEvent(event);
+}
+
+void BoardWindow::focusOutEvent(QFocusEvent *event)
+{
+    if (focused_ >= 0)
+        update(wardrobe_.rect(focused_));
+    // Leaving for the button forgets the garment; leaving the window keeps it for coming back.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        focused_ = -1;
+    ProgramWindow::focusOutEvent(event);
+}
+
+void BoardWindow::keyPressEvent(QKeyEvent *event)
+{
+    const int item = focusedGarment();
+    const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (item < 0 || !press) {
+        ProgramWindow::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) {
+        if (wardrobe_.isWorn(item))
+            takeOff(item);
+        else
+            putOn(item);
+    }
 }
 
 void BoardWindow::mousePressEvent(QMouseEvent *event)

@@ -27,12 +27,27 @@ class BoardWindow : public ProgramWindow
 public:
     explicit BoardWindow(const BoardDefinition &board);
 
+    const BoardDefinition &board() const { return board_; }
     const Wardrobe &wardrobe() const { return wardrobe_; }
 
     // A garment's Click and DblClick, whether from the mouse or from an assistive tool:
     // the item takes its new rectangle and what changed is repainted.
     void garmentClick(int item);
     void garmentDblClick(int item);
+
+    // Puts the item on the doll, or takes it off, as the mouse would: a click where a
+    // click does it, else a double click (its Click, then its DblClick).
+    void putOn(int item);
+    void takeOff(int item);
+
+    // The garment that has the keyboard focus, or -1. With an assistive tool listening,
+    // Tab goes from the button to the garments, those on the doll first, then the
+    // wardrobe's in reading order; Enter or Space puts the focused one on or takes it off,
+    // and it keeps the focus.
+    int focusedGarment() const { return hasFocus() ? focused_ : -1; }
+
+    // The order in which Tab visits the garments now.
+    std::vector<int> keyboardOrder() const;
 
     QAbstractButton *backButton() const override { return back_; }
 
@@ -45,16 +60,24 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    void focusGarment(int item);
     // Schedules a repaint of where the item was and where it is now.
     void scheduleRepaint(const QRect &before, int item);
     void apply(int item, bool (Wardrobe::*event)(int));
 
+    const BoardDefinition &board_;
     Wardrobe wardrobe_;
     std::vector<QImage> pictures_;
     QAbstractButton *back_ = nullptr;
     int pressed_ = -1; // the item under the first press of a click, if any
+    int focused_ = -1; // the garment the keyboard is on, while the board has the focus
+    bool keyboard_ = false; // whether Tab reaches the garments
 };
 
 } // namespace dolls

@@ -1,9 +1,11 @@
 #include "garmentaccessible.h"
 
 #include "app/accessibility.h"
+#include "app/language.h"
 #include "boardwindow.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QWindow>
@@ -15,7 +17,10 @@ QStringList garmentNames(const Wardrobe &wardrobe)
     QHash<QString, int> uses;
     QStringList names;
     for (int i = 0; i < wardrobe.count(); ++i) {
-        names << QCoreApplication::translate("Garments", wardrobe.garment(i).description.constData());
+        QString name = QCoreApplication::translate("Garments", wardrobe.garment(i).description.constData());
+        for (QChar hyphen : {QChar(u'-'), QChar(u'\u2010'), QChar(u'\u2011')})
+            name.replace(hyphen, QLatin1Char(' '));
+        names << name;
         ++uses[names.last()];
     }
     QHash<QString, int> seen;
@@ -79,8 +84,12 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        if (!board_ || !board_->isVisible())
+        if (!board_ || !board_->isVisible()) {
             state.invisible = true;
+            return state;
+        }
+        state.focusable = board_->focusPolicy() != Qt::NoFocus;
+        state.focused = board_->focusedGarment() == item_;
         return state;
     }
 
@@ -113,20 +122,15 @@ public:
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-    // Exactly what the mouse does: a click where a click puts the item on, a double click
-    // (its Click, then its DblClick) where that does; and the other way round to take it
-    // off.
+    // Exactly what the mouse does.
     void doAction(const QString &action) override
     {
         if (!board_ || !board_->isEnabled())
             return;
-        const bool putOn = action == QLatin1String(putOnAction);
-        if (!putOn && action != QLatin1String(takeOffAction))
-            return;
-        const bool reversed = board_->wardrobe().garment(item_).binding == Binding::Reversed;
-        board_->garmentClick(item_);
-        if (putOn == reversed)
-            board_->garmentDblClick(item_);
+        if (action == QLatin1String(putOnAction))
+            board_->putOn(item_);
+        else if (action == QLatin1String(takeOffAction))
+            board_->takeOff(item_);
     }
 
 private:
@@ -193,6 +197,14 @@ QAccessibleInterface *BoardAccessible::existingGarment(int item) const
     return id ? QAccessible::accessibleInterface(id) : nullptr;
 }
 
+void BoardAccessible::renewGarment(int item)
+{
+    unsigned &id = ids_.at(size_t(item));
+    if (id)
+        QAccessible::deleteAccessibleInterface(id);
+    id = 0;
+}
+
 int BoardAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     if (!child)
@@ -213,6 +225,52 @@ QAccessibleInterface *BoardAccessible::childAt(int x, int y) const
     return item >= 0 ? child(item) : nullptr;
 }
 
+QAccessibleInterface *BoardAccessible::focusChild() const
+{
+    const int item = board()->focusedGarment();
+    return item >= 0 ? child(item) : QAccessibleWidget::focusChild();
+}
+
+QAccessible::State BoardAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    // The window holds the toolkit's focus while one of its garments has it: the tool is
+    // told of the garment, and the window itself is not what has the focus.
+    if (board()->focusedGarment() >= 0)
+        state.focused = false;
+    return state;
+}
+
+QString BoardAccessible::text(QAccessible::Text t) const
+{
+    switch (t) {
+    case QAccessible::Name:
+        return QCoreApplication::translate("Accessibility", board()->board().doll.constData());
+    case QAccessible::Description:
+        return dressDescription(board());
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+QString dressDescription(const BoardWindow *board)
+{
+    const BoardDefinition &definition = board->board();
+    const QString doll = QCoreApplication::translate("Accessibility", definition.doll.constData());
+    const QStringList names = garmentNames(board->wardrobe());
+    QStringList worn;
+    for (int item : board->keyboardOrder()) {
+        if (board->wardrobe().isWorn(item))
+            worn << names.at(item);
+    }
+    if (worn.isEmpty())
+        return QCoreApplication::translate("Accessibility", "%1, %2")
+            .arg(doll, QCoreApplication::translate("Accessibility", definition.undressed.constData()));
+    const QString language = currentLanguage();
+    const QLocale locale = language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
+    return QCoreApplication::translate("Accessibility", "%1, wearing %2").arg(doll, locale.createSeparatedList(worn));
+}
+
 void attachGarmentAccessibility(BoardWindow *board)
 {
     dropEarlyAccessible(board, [](const QAccessibleInterface *iface) {
@@ -224,13 +282,34 @@ void garmentMoved(BoardWindow *board, int item)
 {
     // Told only where a tool has asked for the garment: asking is left to tools.
     auto *window = dynamic_cast<BoardAccessible *>(QAccessible::queryAccessibleInterface(board));
-    if (!window || !window->existingGarment(item))
+    if (!window)
         return;
+    QAccessibleEvent dressed(board, QAccessible::DescriptionChanged); // what the doll wears now
+    QAccessible::updateAccessibility(&dressed);
+    if (!window->existingGarment(item))
+        return;
+    if (item == board->focusedGarment()) {
+        // A screen reader says a change of state only of the object that has the focus, and
+        // reads the new words from the event; but the toolkit's bridge (Qt 6.4) sends a
+        // changed description or name without its text, so nothing would be said. The
+        // garment with the focus therefore comes back as a new object that takes the focus,
+        // which every screen reader presents in full: "red T shirt, push button, on the doll".
+        window->renewGarment(item);
+        garmentFocused(board, item);
+        return;
+    }
     for (QAccessible::Event type : {QAccessible::LocationChanged, QAccessible::DescriptionChanged}) {
         QAccessibleEvent event(board, type);
         event.setChild(item);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void garmentFocused(BoardWindow *board, int item)
+{
+    QAccessibleEvent event(board, QAccessible::Focus);
+    event.setChild(item);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace dolls
