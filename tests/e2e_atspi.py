@@ -169,6 +169,9 @@ try:
         fail(f"the helmet taken off: {description(helmet)!r} at {extents(helmet)}")
     if not told_of(helmet.get_name()):
         fail(f"no description change was told for the helmet, only for {told}")
+    wears = "Brown boy, wearing yellow polo neck jumper and dark blue jeans"
+    if description(board) != wears:
+        fail(f"the board says {description(board)!r}, not {wears!r}")
 
     time.sleep(0.5)  # the repaint
     after = screen()

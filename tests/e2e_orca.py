@@ -130,6 +130,14 @@ def shot(rect):
     return Image.open(path).convert("RGB").crop(rect)
 
 
+def keep(name):
+    """Keeps a screenshot in DOLLS_SCREENSHOTS, where that is set, to be looked at."""
+    folder = os.environ.get("DOLLS_SCREENSHOTS")
+    if folder:
+        quiet()
+        subprocess.run(["import", "-window", "root", os.path.join(folder, "orca-%s-%s.png" % (LANGUAGE, name))], check=True)
+
+
 def main():
     text = words()
     env = dict(os.environ)
@@ -152,8 +160,10 @@ def main():
     wait_for("Orca said nothing at its start", lambda: mark() > 0, 40)
     quiet()
 
-    # Scale 1: the put-on rectangles are then where the data puts them in the client area.
-    program_env = dict(env, LANGUAGE=LANGUAGE, QT_SCALE_FACTOR="1")
+    # A scale of the test's choosing (1 unless DOLLS_SCALE says): the put-on rectangles are
+    # then where the data puts them in the client area, times the scale.
+    scale = float(os.environ.get("DOLLS_SCALE", "1"))
+    program_env = dict(env, LANGUAGE=LANGUAGE, QT_SCALE_FACTOR=str(scale))
     program = start([PROGRAM], program_env)
     before = mark()
     title = text("Windows", "Dressing up dolls")
@@ -161,6 +171,7 @@ def main():
     quiet()
 
     tab_to(text("Accessibility", "Brown boy"), 12)
+    keep("menu")
     board = text("Windows", "BROWN BOY")
     if not said_after("Return", board, 15):
         fail("Enter on the brown boy's button did not open his board (%r never said)" % board)
@@ -170,8 +181,10 @@ def main():
     spoken_name = garment.replace("-", " ")
     tab_to(spoken_name, 60)
 
+    keep("board")
     x, y = client_origin()
-    put_on = (336 + x, 156 + y, 336 + 107 + x, 156 + 131 + y)  # Imredt's put-on rectangle
+    left, top, width, height = (round(v * scale) for v in (336, 156, 107, 131))  # Imredt's put-on rectangle
+    put_on = (x + left, y + top, x + left + width, y + top + height)
     bare = shot(put_on)
     on_doll, in_wardrobe = text("Accessibility", "on the doll"), text("Accessibility", "in the wardrobe")
     said = said_after("Return", on_doll)
@@ -179,6 +192,7 @@ def main():
         fail("Enter did not put it on: the put-on rectangle did not change on screen")
     if not said:
         fail("Orca did not say %r when it went on" % on_doll)
+    keep("dressed")
     quiet()
     if not said_after("Return", in_wardrobe):
         fail("Enter again did not take it off, or Orca did not say %r" % in_wardrobe)

@@ -4,6 +4,8 @@
 # accessibility bus it starts, and a private speech-dispatcher whose only voice writes each
 # utterance to a file. e2e_orca.py drives the keyboard and reads what was said.
 #   e2e_orca.sh PROGRAM [LANGUAGE]   (LANGUAGE: en, the default, or a translated one such as fr)
+# DOLLS_SCREEN (800x600) and DOLLS_SCALE (1) set the screen and the program's scale, and
+# DOLLS_SCREENSHOTS a folder for screenshots of the menu and the board, to look at.
 set -euo pipefail
 program=$1
 language=${2:-en}
@@ -17,7 +19,7 @@ modules=/usr/lib/speech-dispatcher-modules
 [ -x $modules/sd_generic ] || fail "speech-dispatcher's generic module is not installed"
 
 source "$here/private-xvfb.sh"
-start_xvfb
+start_xvfb "${DOLLS_SCREEN:-800x600}"
 work=$(mktemp -d)
 trap 'stop_xvfb; [ -f "$work/speechd.pid" ] && kill "$(cat "$work/speechd.pid")" 2>/dev/null; [ -n "${E2E_KEEP:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
 trap "exit 1" TERM INT

@@ -418,6 +418,24 @@ private slots:
         QTRY_COMPARE(visibleWindows(*registry), QList<WindowId>{WindowId::Frmstart});
     }
 
+    // A sheet says what it prints as it opens, and Tab goes between PRINT and the way back.
+    void sheetDescribedAndTabbed()
+    {
+        for (WindowId id : sheetWindows) {
+            registry->show(id);
+            QWidget *sheet = registry->window(id);
+            QVERIFY(QTest::qWaitForWindowActive(sheet));
+            QCOMPARE(accessible(sheet)->text(QAccessible::Description),
+                     QString::fromUtf8(sheetDefinition(id).picture.description));
+            const QString first = focused();
+            press(Qt::Key_Tab);
+            QVERIFY(focused() != first && !focused().isEmpty());
+            press(Qt::Key_Tab);
+            QCOMPARE(focused(), first);
+            registry->window(id)->hide();
+        }
+    }
+
     // Building and showing the boards makes none of the garments' objects: each one is made
     // when a tool first asks for it.
     void garmentsAreMadeOnlyWhenAsked()

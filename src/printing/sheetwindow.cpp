@@ -40,6 +40,8 @@ SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     auto *control = new SheetPicture(sheet.picture.name, shown,
                                      QCoreApplication::translate("Sheets", sheet.picture.description.constData()), this);
     control->setGeometry(sheet.picture.rect);
+    // A screen reader says the window's description as the window opens: what it would print.
+    setAccessibleDescription(control->description());
     dropEarlyAccessible(control, [](const QAccessibleInterface *iface) {
         return dynamic_cast<const PictureAccessible *>(iface) != nullptr;
     });
