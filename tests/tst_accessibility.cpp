@@ -380,6 +380,9 @@ private slots:
             visited << focused();
         }
         QCOMPARE(visited, first);
+        press(Qt::Key_Left);
+        QCOMPARE(focused(), first.at(first.size() - 2)); // the arrows move as Tab does
+        press(Qt::Key_Down);
         QCOMPARE(board->keyboardOrder().size(), std::size_t(wardrobe.count()));
         press(Qt::Key_Tab, Qt::ShiftModifier);
         press(Qt::Key_Tab, Qt::ShiftModifier);
