@@ -160,7 +160,7 @@ GIRLS_HEAP = [("blue-dress", 10, 8), ("white-dress", 42, 12), ("orange-dress", 7
               ("brick-red-trainers", 138, 112), ("blue-star-trainers", 12, 114)]
 MORE_HEAP = [("camouflage-trousers", 8, 46), ("grey-trousers", 38, 50), ("white-camouflage-trousers", 120, 46),
              ("navy-fleece-jacket", 6, 6), ("western-shirt", 56, 6), ("green-pinstripe-shirt", 112, 8),
-             ("riding-hat", 66, 70, 0.62, (0, 0, 62, 35.6))]
+             ("riding-hat", 62, 68, 0.74, (0, 0, 62, 35.6))]
 
 # --- the pictures ----------------------------------------------------------------------
 # name, kind, (width, height), layers.  kind: "jpeg", "jpeg-progressive", "gif", "ico", "png"
