@@ -87,12 +87,16 @@ def tile(colour, w, h):
 def heap(frame, pieces, k):
     """A menu tile showing its sheet's clothes: the tile's frame, then each garment picture
     (name, x, y), back to front, at `k` output pixels per picture pixel, its top-left corner
-    at (x, y)."""
+    at (x, y). A piece (name, x, y, k, crop) has a scale of its own and shows only the part
+    `crop` (x0, y0, x1, y1) of its picture: a hat, small beside the clothes, is drawn larger
+    and without its chin strap, so that it reads at the tile's size."""
     layers = [svg(frame)]
-    for name, x, y in pieces:
+    for name, x, y, *own in pieces:
         with open(os.path.join(SRC, "garments", name + ".svg"), encoding="utf-8") as f:
             w, h = (float(v) for v in re.search(r'viewBox="0 0 ([\d.]+) ([\d.]+)"', f.read()).groups())
-        layers.append(place("garments/%s.svg" % name, (0, 0, w, h), (x, y, round(w * k), round(h * k)), "centre"))
+        scale, crop = own if own else (k, (0, 0, w, h))
+        cw, ch = crop[2] - crop[0], crop[3] - crop[1]
+        layers.append(place("garments/%s.svg" % name, crop, (x, y, round(cw * scale), round(ch * scale)), "centre"))
     return layers
 
 
@@ -154,9 +158,9 @@ GIRLS_HEAP = [("blue-dress", 10, 8), ("white-dress", 42, 12), ("orange-dress", 7
               ("cerise-cat-tshirt", 110, 8), ("pink-vest", 158, 10), ("yellow-polo-neck", 124, 60),
               ("white-knee-socks", 8, 84), ("grey-pleated-skirt", 54, 90), ("black-knee-socks", 94, 94),
               ("brick-red-trainers", 138, 112), ("blue-star-trainers", 12, 114)]
-MORE_HEAP = [("camouflage-trousers", 8, 46), ("grey-trousers", 34, 50), ("light-blue-zip-top", 8, 6),
-             ("western-shirt", 58, 6), ("green-pinstripe-shirt", 110, 8), ("white-camouflage-trousers", 118, 44),
-             ("cycle-helmet", 74, 66)]
+MORE_HEAP = [("camouflage-trousers", 8, 46), ("grey-trousers", 38, 50), ("white-camouflage-trousers", 120, 46),
+             ("navy-fleece-jacket", 6, 6), ("western-shirt", 56, 6), ("green-pinstripe-shirt", 112, 8),
+             ("riding-hat", 62, 68, 0.74, (0, 0, 62, 35.6))]
 
 # --- the pictures ----------------------------------------------------------------------
 # name, kind, (width, height), layers.  kind: "jpeg", "jpeg-progressive", "gif", "ico", "png"
@@ -202,11 +206,12 @@ PICTURES = [
            "pink-vest", "teal-jeans", "grey-pleated-skirt", "pointed-hat", "cowboy-hat", "white-knee-socks",
            "black-knee-socks", "brick-red-trainers", "blue-star-trainers", "inline-skates"), GIRLS,
            note="pointed-hat")),
+    # with the brown boy's navy fleece and riding hat, the coat and the cap its menu tile shows
     ("sheet-more-clothes.jpg", "jpeg-progressive", (800, 600),
-     sheet(("western-shirt", "blue-jumper", "light-blue-zip-top", "green-pinstripe-shirt", "camouflage-trousers",
-           "white-camouflage-trousers", "teal-jeans", "grey-trousers", "cycle-helmet", "red-round-glasses",
-           "blue-round-glasses", "yellow-knee-socks", "white-trainers", "green-rubber-boots", "baseball-bat",
-           "baseball"), BOYS + GIRLS)),
+     sheet(("western-shirt", "blue-jumper", "light-blue-zip-top", "green-pinstripe-shirt", "navy-fleece-jacket",
+           "camouflage-trousers", "white-camouflage-trousers", "teal-jeans", "grey-trousers", "cycle-helmet",
+           "riding-hat", "red-round-glasses", "blue-round-glasses", "yellow-knee-socks", "white-trainers",
+           "green-rubber-boots", "baseball-bat", "baseball"), BOYS + GIRLS)),
 ]
 PICTURES = with_vectors(PICTURES)
 

@@ -5,7 +5,8 @@ program draws them (the composition of preview.py). For each board it measures:
   shoulders  skin showing above the shoulder line of a top or dress, beside the neck, up to
              the neck's base even where that lies above the garment's rectangle;
   covered    a lower layer showing beside an upper one that should cover it: trousers or
-             skin beside footwear, a tucked-in top beside the trousers or shorts over it;
+             skin beside footwear, a shoe or sock beside the skates put on over it, a
+             tucked-in top beside the trousers or shorts over it;
   edges      a picture whose shape runs along the edge of its frame, so that its outline
              is cut off there;
   holes      see-through pixels enclosed by a garment's shape that are not one of the holes
@@ -260,10 +261,19 @@ def holes(image, meant=0, scale=1):
 
 def kind_of(picture):
     """As garmentkind.py sorts garments, with dresses and robes apart from the tops: they
-    are checked at the shoulders but hang over whatever is worn with them."""
+    are checked at the shoulders but hang over whatever is worn with them; and two kinds of
+    footwear apart from shoes and socks: skates, drawn to go on over shoes and socks and hide
+    them, and rubber boots and flippers, too big to go inside a skate."""
     if "dress" in picture or "robe" in picture:
         return "dress"
+    if "skates" in picture:
+        return "skates"
+    if "rubber-boots" in picture or "flippers" in picture:
+        return "big feet"
     return garmentkind.garment_kind(picture)
+
+
+FEET = ("feet", "big feet", "skates")
 
 
 def tall(scene, over_index, under_index, overlap=20):
@@ -289,8 +299,10 @@ def check_scene(bare, neck_at, order, kinds, placed):
 
     tops = [i for i in order if kinds[i] in ("tops", "dress")]
     legs = [i for i in order if kinds[i] == "legs"]
-    feet = [i for i in order if kinds[i] == "feet"]
+    feet = [i for i in order if kinds[i] in FEET]
     pairs = [(u, o) for u in legs for o in feet if rank[o] < rank[u]]
+    shod = [(u, o) for u in feet for o in feet
+            if rank[o] < rank[u] and kinds[o] == "skates" and kinds[u] == "feet"]
     pairs += [(u, o) for u in tops for o in legs if rank[o] < rank[u] and kinds[u] == "tops"]
     for name in tops:
         scene = make([name])
@@ -304,6 +316,10 @@ def check_scene(bare, neck_at, order, kinds, placed):
         if not tucked and not tall(scene, 1, 0):
             continue  # low shoes and ankle socks under a trouser hem are drawn over it
         yield ("%s beside" % under, over), beside(scene, 1, 0, central=tucked)
+    for under, over in shod:
+        # a shoe or sock the skates are put on over shows nowhere beside their boots
+        scene = make([under, over])
+        yield ("%s beside" % under, over), beside(scene, 1, 0)
 
 
 def board_checks(board):
