@@ -243,16 +243,26 @@ void BoardWindow::focusGarment(int item)
     focused_ = item;
     if (before >= 0)
         update(wardrobe_.rect(before));
-    if (!hasFocus())
+    if (hasFocus()) {
+        update(wardrobe_.rect(item));
+        garmentFocused(this, item);
+    } else {
         setFocus(Qt::TabFocusReason); // the board is the widget with the focus; the garment is within it
-    update(wardrobe_.rect(item));
-    garmentFocused(this, item);
+    }
 }
 
 void BoardWindow::focusInEvent(QFocusEvent *event)
 {
-    if (focused_ >= 0)
+    if (focused_ >= 0) { // also when the window comes back with a garment focused
         update(wardrobe_.rect(focused_));
+        // The toolkit tells tools of the board's focus once this returns; the garment's is
+        // told after it, so that a screen reader, which keeps only the latest, says the
+        // garment and not the board.
+        QMetaObject::invokeMethod(this, [this] {
+            if (focusedGarment() >= 0)
+                garmentFocused(this, focused_);
+        }, Qt::QueuedConnection);
+    }
     ProgramWindow::focusInEvent(event);
 }
 
