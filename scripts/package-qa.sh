@@ -5,7 +5,8 @@
 #   2. rebuild:    a second clone at another path, built again with another umask, time
 #                  zone and locale and without a compiler cache: the .deb must be the same
 #                  to the byte
-#   3. lintian:    --pedantic -I on everything built shows no tag at all
+#   3. lintian:    --pedantic -I on everything built, and on the source package made from
+#                  a third clone, shows no tag at all
 #   4. autopkgtest the package's own test (debian/tests) against the installed .deb, on this
 #                  machine ("-- null"); the package is purged again afterwards
 #   5. minimal:    a fresh Debian 12 (debootstrap --variant=minbase, from the mirror this
@@ -45,7 +46,7 @@ cleanup() {
         echo "left $work in place: something is mounted in it" >&2
         return
     fi
-    rm -rf "$chroot" "$work/a" "$work/b" "$work/t" "$work/piuparts" "$work/in-chroot"
+    rm -rf "$chroot" "$work/a" "$work/b" "$work/s" "$work/t" "$work/piuparts" "$work/in-chroot"
 }
 trap cleanup EXIT
 
@@ -83,9 +84,14 @@ fi
 done_step
 
 step lintian
+# The source package, from a clone of its own: the built tree holds the build's leftovers.
+clone "$work/s/$package"
+(cd "$work/s/$package" && dpkg-source -b .) >"$logs/source.log" 2>&1 \
+    || { tail -n 20 "$logs/source.log"; fail "the source package could not be made"; }
+source_name=$(cd "$work/s/$package" && echo "$(dpkg-parsechangelog -S Source)_$(dpkg-parsechangelog -S Version)")
 # Tags come on the standard output; the standard error only says lintian runs as root.
 status=0
-lintian --pedantic -I --fail-on error,warning,info,pedantic "$work/a/$name.changes" \
+lintian --pedantic -I --fail-on error,warning,info,pedantic "$work/a/$name.changes" "$work/s/$source_name.dsc" \
     >"$logs/lintian.log" 2>"$logs/lintian-stderr.log" || status=$?
 cat "$logs/lintian.log"
 [ "$status" = 0 ] || fail "lintian ended with status $status (see $logs/lintian-stderr.log)"
