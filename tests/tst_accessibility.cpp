@@ -290,7 +290,7 @@ private slots:
             {"c", "red-tshirt", {1, 1}, {0, 4, 1, 1}, {2, 4, 1, 1}, {0, 4, 1, 1}, "red T-shirt"},
         };
         const Wardrobe wardrobe(table);
-        QCOMPARE(garmentNames(wardrobe), (QStringList{"red T shirt (1)", "blue jumper", "red T shirt (2)"}));
+        QCOMPARE(garmentNames(wardrobe), (QStringList{"red T shirt 1", "blue jumper", "red T shirt 2"}));
     }
 
     // With no assistive tool the menu's pictures take no focus: Tab and the arrows move

@@ -223,7 +223,7 @@ private slots:
                 // Said as written, but with blanks for hyphens ("T shirt"), which a screen
                 // reader would read out as "dash".
                 const QString spoken = QString(text).replace(QLatin1Char('-'), QLatin1Char(' '));
-                QVERIFY2(names.at(int(i)) == spoken || names.at(int(i)).startsWith(spoken + QStringLiteral(" (")),
+                QVERIFY2(names.at(int(i)) == spoken || names.at(int(i)).startsWith(spoken + QLatin1Char(' ')),
                          qPrintable(names.at(int(i))));
                 QVERIFY2(!names.at(int(i)).contains(QLatin1Char('-')), qPrintable(names.at(int(i))));
                 english.insert(QString::fromUtf8(description));

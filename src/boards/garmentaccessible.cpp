@@ -26,7 +26,7 @@ QStringList garmentNames(const Wardrobe &wardrobe)
     QHash<QString, int> seen;
     for (QString &name : names) {
         if (uses.value(name) > 1)
-            name += QStringLiteral(" (%1)").arg(++seen[name]);
+            name += QStringLiteral(" %1").arg(++seen[name]); // no brackets: a screen reader would say "left paren"
     }
     return names;
 }
