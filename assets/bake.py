@@ -195,11 +195,13 @@ PICTURES = [
     ("board-pink-girl.jpg", "jpeg", (800, 600), board("pink-girl")),
     # the printable sheets
     ("sheet-dolls.jpg", "jpeg", (800, 600), dolls_sheet()),
+    # with the brown boy's three balls, which its menu tile shows
     ("sheet-boys-clothes.jpg", "jpeg-progressive", (800, 600),
      sheet(("black-fleece-jacket", "blue-zigzag-jumper", "orange-shirt", "white-shirt-striped-tie",
            "red-tshirt", "green-tshirt", "jeans", "tracksuit-trousers", "green-shorts", "red-sports-trousers",
            "football-helmet", "green-cap", "swimming-goggles", "tennis-racket", "brown-shoes",
-           "green-rubber-boots", "blue-ankle-socks", "yellow-flippers", "skateboard"), BOYS)),
+           "green-rubber-boots", "blue-ankle-socks", "yellow-flippers", "skateboard", "red-ball", "oval-ball",
+           "tennis-ball"), BOYS)),
     ("sheet-girls-clothes.jpg", "jpeg-progressive", (800, 600),
      sheet(("black-robe", "blue-dress", "white-dress", "orange-dress", "black-fleece-jacket", "yellow-polo-neck",
            "cerise-cat-tshirt",
