@@ -105,6 +105,16 @@ class Sheets(unittest.TestCase):
                     self.assertAlmostEqual((got[2] - got[0]) / need_w, 1, delta=0.05)
                     self.assertAlmostEqual((got[3] - got[1]) / need_h, 1, delta=0.05)
 
+    def test_menu_tiles_show_what_their_sheets_print(self):
+        # a child picks a sheet by its tile: every garment on the tile is printed on the sheet
+        for sheet, heap in (("boys-clothes", bake.BOYS_HEAP), ("girls-clothes", bake.GIRLS_HEAP),
+                            ("more-clothes", bake.MORE_HEAP)):
+            text = read(os.path.join(SHEETS, sheet + ".svg"))
+            printed = {ident.split("--")[0] for ident in groups(text, "garment")}
+            shown = {piece[0] for piece in heap}
+            with self.subTest(sheet=sheet):
+                self.assertEqual(shown - printed, set())
+
     def test_pieces_are_large_enough_to_cut(self):
         for sheet in ("boys-clothes", "girls-clothes", "more-clothes"):
             text = read(os.path.join(SHEETS, sheet + ".svg"))
