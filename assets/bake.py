@@ -88,8 +88,8 @@ def heap(frame, pieces, k):
     """A menu tile showing its sheet's clothes: the tile's frame, then each garment picture
     (name, x, y), back to front, at `k` output pixels per picture pixel, its top-left corner
     at (x, y). A piece (name, x, y, k, crop) has a scale of its own and shows only the part
-    `crop` (x0, y0, x1, y1) of its picture: a hat, small beside the clothes, is drawn larger
-    and without its chin strap, so that it reads at the tile's size."""
+    `crop` (x0, y0, x1, y1) of its picture: a hat or a tennis ball, small beside the clothes,
+    is drawn larger (the hat without its chin strap), so that it reads at the tile's size."""
     layers = [svg(frame)]
     for name, x, y, *own in pieces:
         with open(os.path.join(SRC, "garments", name + ".svg"), encoding="utf-8") as f:
@@ -153,7 +153,7 @@ def with_vectors(rows):
 BOYS_HEAP = [("blue-zigzag-jumper", 6, 6), ("orange-shirt", 120, 6), ("red-tshirt", 66, 8),
              ("white-shirt-striped-tie", 96, 44), ("jeans", 10, 58), ("tracksuit-trousers", 46, 62),
              ("green-shorts", 138, 76), ("tennis-racket", 158, 40), ("red-ball", 80, 112),
-             ("oval-ball", 108, 120), ("tennis-ball", 140, 122)]
+             ("oval-ball", 108, 120), ("tennis-ball", 139, 121, 0.5, (0, 3, 23, 27))]
 GIRLS_HEAP = [("blue-dress", 10, 8), ("white-dress", 42, 12), ("orange-dress", 74, 8),
               ("cerise-cat-tshirt", 110, 8), ("pink-vest", 158, 10), ("yellow-polo-neck", 124, 60),
               ("white-knee-socks", 8, 84), ("grey-pleated-skirt", 54, 90), ("black-knee-socks", 94, 94),
@@ -195,11 +195,13 @@ PICTURES = [
     ("board-pink-girl.jpg", "jpeg", (800, 600), board("pink-girl")),
     # the printable sheets
     ("sheet-dolls.jpg", "jpeg", (800, 600), dolls_sheet()),
+    # with the brown boy's three balls, which its menu tile shows
     ("sheet-boys-clothes.jpg", "jpeg-progressive", (800, 600),
      sheet(("black-fleece-jacket", "blue-zigzag-jumper", "orange-shirt", "white-shirt-striped-tie",
            "red-tshirt", "green-tshirt", "jeans", "tracksuit-trousers", "green-shorts", "red-sports-trousers",
            "football-helmet", "green-cap", "swimming-goggles", "tennis-racket", "brown-shoes",
-           "green-rubber-boots", "blue-ankle-socks", "yellow-flippers", "skateboard"), BOYS)),
+           "green-rubber-boots", "blue-ankle-socks", "yellow-flippers", "skateboard", "red-ball", "oval-ball",
+           "tennis-ball"), BOYS)),
     ("sheet-girls-clothes.jpg", "jpeg-progressive", (800, 600),
      sheet(("black-robe", "blue-dress", "white-dress", "orange-dress", "black-fleece-jacket", "yellow-polo-neck",
            "cerise-cat-tshirt",

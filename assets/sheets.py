@@ -11,9 +11,9 @@ file, so the two cannot drift apart. Every piece is made to be cut out of card:
   the shoulders, waist, ankles and at the sides of the head;
 - holes in a garment big enough to cut (a face guard) carry a dashed line and a small
   scissors mark: cut them away so the face shows through; smaller holes stay printed;
-- toys too small to cut round grow to a size a child can cut, and toys and glasses with
-  thin parts (a racket's handle, a skateboard's deck, the arms of glasses) sit on a card
-  backing that is cut round as a whole.
+- toys too small to cut round grow to a size a child can cut (a ball on both sides), and
+  toys and glasses with thin parts (a racket's handle, a skateboard's deck, the arms of
+  glasses) sit on a card backing that is cut round as a whole.
 
 Each doll is written as <g id="doll-NAME">, each garment as <g id="garment-PICTURE--BOARD">
 (BOARD: the doll it is sized for), so that the sheets can be measured.
@@ -61,6 +61,11 @@ def put_on_sizes():
             left, top, width, height = item["putOn"]
             sizes[board].setdefault(item["picture"], (width, height, top))
     return sizes
+
+
+def is_ball(picture):
+    """A ball: a toy that is cut round by itself, with no card under it."""
+    return garment_kind(picture) == "toy" and picture.endswith("ball")
 
 
 # --- small drawing helpers ---------------------------------------------------------------
@@ -231,7 +236,7 @@ class Piece:
     def find_card(self):
         """The card backing (x, y, w, h) in the piece's own units for a toy with thin parts
         (not a ball) or a pair of glasses or goggles, or None."""
-        thin = (self.kind == "toy" and not self.picture.endswith("ball")) or \
+        thin = (self.kind == "toy" and not is_ball(self.picture)) or \
             any(word in self.picture for word in ("glasses", "goggles"))
         if not thin:
             return None
@@ -308,9 +313,12 @@ def clothes_sheet(pictures, boards, render, note=None, note_words="cut a slit", 
         pw, ph, top = table[board][picture]
         w, h = pw * SCALE, ph * SCALE
         ankle = min(max((ANKLE[board] - top) / ph, 0.15), 0.85)  # down the picture
-        if garment_kind(picture) == "toy" and max(w, h) < TOY:
-            grow = TOY / max(w, h)  # a toy is not worn: a small one grows to be cut round
-            w, h = w * grow, h * grow
+        if garment_kind(picture) == "toy":
+            # a toy is not worn: a small one grows to be cut round, a ball (cut round by
+            # itself, on no card) until its narrow side is that large too
+            least = min(w, h) if is_ball(picture) else max(w, h)
+            if least < TOY:
+                w, h = w * TOY / least, h * TOY / least
         pieces.append(Piece(picture, board, (w, h), render, ankle))
     pieces.sort(key=lambda p: -p.bh)
     margin, gap = 10, 14

@@ -90,8 +90,8 @@ class Sheets(unittest.TestCase):
         for sheet in ("boys-clothes", "girls-clothes", "more-clothes"):
             for ident, elements in groups(read(os.path.join(SHEETS, sheet + ".svg")), "garment").items():
                 picture, board = ident.split("--")
-                if picture == "baseball":
-                    continue  # a toy in the hand, grown to be cut out: see the next test
+                if picture.endswith("ball"):
+                    continue  # a toy in the hand or at the feet, grown to be cut out: see the next test
                 with self.subTest(sheet=sheet, garment=picture, doll=board):
                     source = read(os.path.join(ROOT, "assets", "src", "garments", picture + ".svg"))
                     sw, sh = bake.svg_size(source)
@@ -105,6 +105,16 @@ class Sheets(unittest.TestCase):
                     self.assertAlmostEqual((got[2] - got[0]) / need_w, 1, delta=0.05)
                     self.assertAlmostEqual((got[3] - got[1]) / need_h, 1, delta=0.05)
 
+    def test_menu_tiles_show_what_their_sheets_print(self):
+        # a child picks a sheet by its tile: every garment on the tile is printed on the sheet
+        for sheet, heap in (("boys-clothes", bake.BOYS_HEAP), ("girls-clothes", bake.GIRLS_HEAP),
+                            ("more-clothes", bake.MORE_HEAP)):
+            text = read(os.path.join(SHEETS, sheet + ".svg"))
+            printed = {ident.split("--")[0] for ident in groups(text, "garment")}
+            shown = {piece[0] for piece in heap}
+            with self.subTest(sheet=sheet):
+                self.assertEqual(shown - printed, set())
+
     def test_pieces_are_large_enough_to_cut(self):
         for sheet in ("boys-clothes", "girls-clothes", "more-clothes"):
             text = read(os.path.join(SHEETS, sheet + ".svg"))
@@ -116,8 +126,9 @@ class Sheets(unittest.TestCase):
                 self.assertGreaterEqual(min(min(float(w), float(h)) for w, h in tabs), 25)
             cards = groups(text, "card")
             for ident, elements in groups(text, "garment").items():
-                if ident.startswith("baseball--"):
-                    with self.subTest(sheet=sheet, piece="baseball"):
+                if ident.split("--")[0].endswith("ball"):
+                    # cut round by itself: about 15 mm across its narrow side too (an oval ball)
+                    with self.subTest(sheet=sheet, piece=ident):
                         box = on_sheet(elements)
                         self.assertGreaterEqual(min(box[2] - box[0], box[3] - box[1]), 44)
                 if ident.split("--")[0] in ON_CARD:
