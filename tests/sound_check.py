@@ -269,15 +269,23 @@ def log_size():
 
 
 def wait_speech_ready(since, seconds=60):
-    """Waits for the program's speech library to have the service's voices (it then chooses
-    one): the service answers slowly with its log at its most detailed, and words asked for
-    before it has answered are left out as stale. Goes on after `seconds` whatever the log says."""
+    """Waits for the program's speech library to have the service's voices: its client
+    names itself, asks for the voices, and then chooses one. The service answers slowly with
+    its log at its most detailed, and words asked for before it has answered are left out
+    as stale. Goes on after `seconds` whatever the log says."""
+    steps = (b'SET SELF CLIENT_NAME "', b":QTextToSpeech:", b"DATA:|LIST SYNTHESIS_VOICES", b"DATA:|SET SELF SYNTHESIS_VOICE")
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         with open(speech_log, "rb") as f:
             f.seek(since)
-            if b"DATA:|SET SELF SYNTHESIS_VOICE" in f.read():
-                return
+            text = f.read()
+        at = 0
+        for step in steps:
+            at = text.find(step, at)
+            if at < 0:
+                break
+        else:
+            return
         time.sleep(0.2)
 
 
@@ -302,15 +310,15 @@ def spoken(since, words, seconds=10):
 
 # --- the accessibility bus --------------------------------------------------------------
 
-def accessibility_bus():
+def accessibility_bus(switched_on):
     """The address of the accessibility bus, started through the session bus as a desktop
-    starts it, with the desktop's accessibility switched on (what the at-spi launcher
-    tells every program as IsEnabled)."""
+    starts it, with the desktop's accessibility switched on or off (what the at-spi launcher
+    tells every program as IsEnabled, and Qt reads as a program starts)."""
     session = Gio.bus_get_sync(Gio.BusType.SESSION)
     address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
                                 GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 30000).unpack()[0]
     session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                      GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
+                      GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", switched_on))),
                       None, Gio.DBusCallFlags.NONE, 30000)
     return address
 
@@ -385,7 +393,9 @@ def main():
     env = dict(os.environ, QT_QPA_PLATFORM="xcb")
     if language:
         env.update(LANGUAGE=language, LANG="fr_FR.UTF-8")
-    address = accessibility_bus() if mode in ("french", "reader") else None
+    # In French, the desktop's accessibility is on and no tool listens; for the screen
+    # reader, it is off as the program starts, and the reader comes later.
+    address = accessibility_bus(mode == "french") if mode in ("french", "reader") else None
     run_log_at = log_size() if speech else 0
     app = subprocess.Popen([program], env=env)
     try:
