@@ -432,7 +432,8 @@ def main():
         else:
             at, repaint = click_and_time_repaint(*at_start, box(at_start))
             print("figure: click to repaint %s ms" % (repaint and round(repaint, 1)))
-        if mode != "reader":
+        if mode in ("silent", "sound", "speech"):
+            # Timed in the runs made for it; the French one is about the words.
             check(repaint is not None and repaint < 100, "a put-on click repaints at once (%s ms)" % repaint)
         if mode in ("speech", "french"):
             expect_cue("put on", at, "put-on", seconds=3.0, speech=True)

@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
@@ -94,7 +93,15 @@ public:
         QDBusConnection session = QDBusConnection::sessionBus();
         const QString launcher = QStringLiteral("org.a11y.Bus");
         const QString launcherPath = QStringLiteral("/org/a11y/bus");
-        if (!session.isConnected() || !session.interface()->isServiceRegistered(launcher))
+        if (!session.isConnected())
+            return false;
+        QDBusMessage owner = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                            QStringLiteral("/org/freedesktop/DBus"),
+                                                            QStringLiteral("org.freedesktop.DBus"),
+                                                            QStringLiteral("NameHasOwner"));
+        owner << launcher;
+        const QDBusMessage running = call(session, owner);
+        if (running.type() != QDBusMessage::ReplyMessage || !running.arguments().value(0).toBool())
             return false;
 
         QDBusMessage status = QDBusMessage::createMethodCall(launcher, launcherPath,
@@ -133,7 +140,8 @@ public:
     }
 
 private:
-    // A bus that does not answer within half a second costs the name, not the program.
+    // A bus that does not answer within half a second costs at most the name (by then stale),
+    // never the program.
     static QDBusMessage call(QDBusConnection &bus, QDBusMessage message)
     {
         message.setAutoStartService(false);
@@ -161,7 +169,7 @@ public:
     // so are words that a screen reader would have to speak over.
     void say(const QString &words, const QLocale &language, const QElapsedTimer &asked)
     {
-        if (!speech_ || asked.hasExpired(1500) || assistiveTools_.listening())
+        if (!speech_ || assistiveTools_.listening() || asked.hasExpired(1500))
             return;
         speech_->stop(); // one name at a time: the new one cuts the old one short
         if (speech_->locale() != language)
