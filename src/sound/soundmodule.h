@@ -31,7 +31,8 @@ public:
     // Plays the cue in place of any sound still playing. Without audio output: nothing.
     virtual void play(Cue cue) = 0;
     // Speaks the words in the language, in place of any words still being spoken.
-    // Without a speech service: nothing.
+    // Without a speech service, or while an assistive tool listens on the accessibility
+    // bus (a screen reader then speaks for the program): nothing.
     virtual void say(const QString &words, const QLocale &language) = 0;
     // Stops any sound and any words.
     virtual void silence() = 0;

@@ -8,6 +8,10 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -67,6 +71,86 @@ bool speechServiceRuns()
     return QFileInfo::exists(runtime + QStringLiteral("/speech-dispatcher/speechd.sock"));
 }
 
+// Whether an assistive tool listens on the desktop's accessibility bus (AT-SPI): the desktop
+// says that its screen reader is on, or a tool has asked the accessibility registry for
+// events, as every screen reader does as it starts. Asked before each name, since a screen
+// reader can be switched on or off while the program runs. Nothing is started for the
+// question: without a session bus, or an accessibility bus on it, no tool listens.
+class AssistiveTools
+{
+public:
+    ~AssistiveTools()
+    {
+        if (registry_.isConnected())
+            QDBusConnection::disconnectFromBus(registry_.name());
+    }
+
+    bool listening()
+    {
+        if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")
+            && !QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus")))
+            return false; // asking for the session bus would start one
+        QDBusConnection session = QDBusConnection::sessionBus();
+        const QString launcher = QStringLiteral("org.a11y.Bus");
+        const QString launcherPath = QStringLiteral("/org/a11y/bus");
+        if (!session.isConnected())
+            return false;
+        QDBusMessage owner = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                            QStringLiteral("/org/freedesktop/DBus"),
+                                                            QStringLiteral("org.freedesktop.DBus"),
+                                                            QStringLiteral("NameHasOwner"));
+        owner << launcher;
+        const QDBusMessage running = call(session, owner);
+        if (running.type() != QDBusMessage::ReplyMessage || !running.arguments().value(0).toBool())
+            return false;
+
+        QDBusMessage status = QDBusMessage::createMethodCall(launcher, launcherPath,
+                                                             QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                             QStringLiteral("Get"));
+        status << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
+        const QDBusMessage screenReader = call(session, status);
+        if (screenReader.type() == QDBusMessage::ReplyMessage
+            && screenReader.arguments().value(0).value<QDBusVariant>().variant().toBool())
+            return true;
+
+        if (!registry_.isConnected()) {
+            const QString name = QStringLiteral("dolls-assistive-tools");
+            QDBusConnection::disconnectFromBus(name);
+            const QDBusMessage address = call(
+                session, QDBusMessage::createMethodCall(launcher, launcherPath, launcher, QStringLiteral("GetAddress")));
+            if (address.type() != QDBusMessage::ReplyMessage || address.arguments().isEmpty())
+                return false;
+            registry_ = QDBusConnection::connectToBus(address.arguments().constFirst().toString(), name);
+            if (!registry_.isConnected())
+                return false;
+        }
+        const QDBusMessage events = call(
+            registry_, QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
+                                                      QStringLiteral("/org/a11y/atspi/registry"),
+                                                      QStringLiteral("org.a11y.atspi.Registry"),
+                                                      QStringLiteral("GetRegisteredEvents")));
+        if (events.type() != QDBusMessage::ReplyMessage || events.arguments().isEmpty())
+            return false;
+        // An array of (listener's bus name, event): any at all is a tool listening.
+        const QDBusArgument listeners = events.arguments().constFirst().value<QDBusArgument>();
+        listeners.beginArray();
+        const bool any = !listeners.atEnd();
+        listeners.endArray();
+        return any;
+    }
+
+private:
+    // A bus that does not answer within half a second costs at most the name (by then stale),
+    // never the program.
+    static QDBusMessage call(QDBusConnection &bus, QDBusMessage message)
+    {
+        message.setAutoStartService(false);
+        return bus.call(message, QDBus::Block, 500);
+    }
+
+    QDBusConnection registry_{QString()};
+};
+
 // The words, on a thread of their own: the speech service can take seconds to answer the
 // first time (it lists its voices), and no sound waits for it meanwhile.
 class Speaker : public QObject
@@ -81,10 +165,11 @@ public:
         }
     }
 
-    // Words asked for while the service was still opening, and now stale, are left out.
+    // Words asked for while the service was still opening, and now stale, are left out, and
+    // so are words that a screen reader would have to speak over.
     void say(const QString &words, const QLocale &language, const QElapsedTimer &asked)
     {
-        if (!speech_ || asked.hasExpired(1500))
+        if (!speech_ || assistiveTools_.listening() || asked.hasExpired(1500))
             return;
         speech_->stop(); // one name at a time: the new one cuts the old one short
         if (speech_->locale() != language)
@@ -107,6 +192,7 @@ public:
 
 private:
     QTextToSpeech *speech_ = nullptr;
+    AssistiveTools assistiveTools_;
 };
 
 class Output : public QObject, public SoundOutput

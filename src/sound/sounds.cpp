@@ -2,7 +2,6 @@
 
 #include "app/language.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -133,8 +132,9 @@ void Sounds::play(Cue cue)
 
 void Sounds::say(const QString &words)
 {
-    // A screen reader speaks for the program already.
-    if (muted_ || words.isEmpty() || QAccessible::isActive())
+    // Whether a screen reader speaks for the program already, the module asks the
+    // accessibility bus, off this thread.
+    if (muted_ || words.isEmpty())
         return;
     const QString language = currentLanguage();
     const QLocale locale = language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
