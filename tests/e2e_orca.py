@@ -201,6 +201,10 @@ def main():
         fail("the put-on rectangle did not come back as it was")
 
     everything = said_since(0)
+    # The program speaks a garment's name as it goes on, but never over a screen reader.
+    for line in everything.splitlines():
+        if line.strip().rstrip(".").lower() in (garment.lower(), spoken_name.lower()):
+            fail("the program spoke %r over the screen reader" % line.strip())
     if hyphen_word and any(hyphen_word in line.lower().split() for line in everything.splitlines()):
         fail("a hyphen was read aloud as %r" % hyphen_word)
     if program.poll() is not None:
