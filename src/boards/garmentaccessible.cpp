@@ -288,7 +288,8 @@ void garmentMoved(BoardWindow *board, int item)
     QAccessible::updateAccessibility(&dressed);
     if (!window->existingGarment(item))
         return;
-    if (item == board->focusedGarment()) {
+    const bool focused = item == board->focusedGarment();
+    if (focused) {
         // A screen reader says a change of state only of the object that has the focus, and
         // reads the new words from the event; but the toolkit's bridge (Qt 6.4) sends a
         // changed description or name without its text, so nothing would be said. The
@@ -296,9 +297,10 @@ void garmentMoved(BoardWindow *board, int item)
         // which every screen reader presents in full: "red T shirt, push button, on the doll".
         window->renewGarment(item);
         garmentFocused(board, item);
-        return;
     }
     for (QAccessible::Event type : {QAccessible::LocationChanged, QAccessible::DescriptionChanged}) {
+        if (focused && type == QAccessible::DescriptionChanged)
+            break; // the new object is read in full already
         QAccessibleEvent event(board, type);
         event.setChild(item);
         QAccessible::updateAccessibility(&event);
