@@ -186,22 +186,36 @@ void PictureButton::paintEvent(QPaintEvent *)
 
 void PictureButton::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (!event->isAutoRepeat())
             click();
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        return;
+    } else if (!moveFocusByArrow(this, event)) {
+        QAbstractButton::keyPressEvent(event); // Space presses, as on every button
+    }
+}
+
+namespace {
+
+// Gives the protected focusNextPrevChild() to moveFocusByArrow().
+struct FocusMover : QWidget {
+    static bool move(QWidget *widget, bool next) { return (widget->*&FocusMover::focusNextPrevChild)(next); }
+};
+
+} // namespace
+
+bool moveFocusByArrow(QWidget *widget, const QKeyEvent *event)
+{
+    switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:
-        focusNextPrevChild(true);
-        return;
+        FocusMover::move(widget, true);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        FocusMover::move(widget, false);
+        return true;
     default:
-        QAbstractButton::keyPressEvent(event); // Space presses, as on every button
+        return false;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+class QKeyEvent;
 class QPushButton;
 
 namespace dolls {
@@ -56,6 +57,10 @@ protected:
 private:
     QPixmap picture_;
 };
+
+// With the keyboard focus on a picture or a garment, the arrow keys move it as Tab and
+// Shift+Tab do: Right and Down on, Left and Up back. Returns whether `event` was one.
+bool moveFocusByArrow(QWidget *widget, const QKeyEvent *event);
 
 // Draws the keyboard focus frame inside `r`: dark, with a light line within, so that it shows
 // on any picture.

@@ -279,20 +279,8 @@ void BoardWindow::focusOutEvent(QFocusEvent *event)
 void BoardWindow::keyPressEvent(QKeyEvent *event)
 {
     const int item = focusedGarment();
-    if (item >= 0) { // the arrows move as Tab and Shift+Tab do, as on the menu
-        switch (event->key()) {
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            focusNextPrevChild(true);
-            return;
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            focusNextPrevChild(false);
-            return;
-        default:
-            break;
-        }
-    }
+    if (item >= 0 && moveFocusByArrow(this, event))
+        return;
     const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
     if (item < 0 || !press) {
         ProgramWindow::keyPressEvent(event);
