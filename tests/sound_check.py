@@ -298,15 +298,15 @@ def main():
 
         if mode == "sound":
             # No printer (the test's CUPS_SERVER answers nowhere): the message's own sound.
-            sheet = {button["name"]: centre(button["rect"]) for button in table.sheets["Frmdoll"]["buttons"]}
+            sheet = table.sheets["Frmdoll"]
             press(*centre(menu["dollyprint"]["rect"]))
             check(window_up(table.windows["Frmdoll"]["caption"], 10), "the dolls' sheet opens")
             time.sleep(1.0)
-            at = press(*sheet["Cmdprint"])
+            at = press(*centre(sheet["print"]["rect"]))
             expect_cue("PRINT without a printer", at, "printer-message", within_ms=1500, seconds=2.5)
             key(0xFF0D)  # Return: the message's OK
             time.sleep(0.5)
-            press(*sheet["Cmdback"])
+            press(*centre(sheet["back"]["rect"]))
             check(window_up("Dressing up dolls", 10), "the sheet goes back to the menu")
             time.sleep(0.5)
 
