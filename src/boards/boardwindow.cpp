@@ -62,9 +62,14 @@ QImage withPalette(const QImage &decoded)
     return indexed;
 }
 
+// Above 1x, a garment is kept as its 2x pixels are, one byte a pixel, whatever the scale:
+// nearly every garment is stretched to its rectangle as it is painted anyway, so reducing it
+// first for a fractional scale would cost time and four times the memory, and no sharpness.
 QImage decodeGarment(const QByteArray &picture)
 {
-    return withPalette(densePicture(QStringLiteral(":/pictures/garments/%1.gif").arg(QLatin1String(picture))));
+    const qreal ratio = pictureRatio();
+    return withPalette(densePicture(QStringLiteral(":/pictures/garments/%1.gif").arg(QLatin1String(picture)),
+                                    ratio > 1.0 ? 2.0 : ratio));
 }
 
 } // namespace
