@@ -26,7 +26,7 @@ ProgramWindow::ProgramWindow(const WindowDefinition &definition)
 
     if (definition.sharedIcon)
         setWindowIcon(QIcon(QString::fromLatin1(sharedIconPath)));
-    startLoadingPicture();
+    loadPicture();
 
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(restoredGeometry().size());
@@ -42,37 +42,27 @@ QRect ProgramWindow::restoredGeometry() const
     return client;
 }
 
-void ProgramWindow::startLoadingPicture()
+void ProgramWindow::loadPicture()
 {
-    if (definition_.picture.isEmpty())
-        return;
-    // Where no thread can be started, it is read when the window is first painted.
-    loading_ = std::async(std::launch::async | std::launch::deferred,
-                          [path = localPicture(definition_.picture), ratio = pictureRatio()] {
-                              // Opaque: the full-screen pictures need no alpha channel.
-                              return densePicture(path, ratio).convertToFormat(QImage::Format_RGB32);
-                          });
+    // Opaque: the full-screen pictures need no alpha channel.
+    if (!definition_.picture.isEmpty())
+        picture_ = densePicture(localPicture(definition_.picture)).convertToFormat(QImage::Format_RGB32);
 }
 
 void ProgramWindow::hideAndRelease()
 {
     hide();
     destroy();
-    // A 2x picture is four times the memory: a hidden window gives it back (or waits for it
-    // and drops it, if it was still being read) and reads it again when next painted. At 1x
-    // the window keeps its picture for the whole run.
-    if (pictureRatio() > 1.0) {
-        loading_ = {};
+    // A 2x picture is four times the memory: a hidden window gives it back and reads it
+    // again when next painted. At 1x the window keeps its picture for the whole run.
+    if (picture_.devicePixelRatio() > 1.0)
         picture_ = QImage();
-    }
 }
 
 void ProgramWindow::paintEvent(QPaintEvent *event)
 {
-    if (picture_.isNull() && !loading_.valid())
-        startLoadingPicture();
-    if (loading_.valid())
-        picture_ = loading_.get();
+    if (picture_.isNull())
+        loadPicture();
     QPainter painter(this);
     for (const QRect &part : event->region()) { // a moved garment exposes two rectangles
         painter.fillRect(part, background_);

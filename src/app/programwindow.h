@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
-#include <future>
 
 class QAbstractButton;
 class QPainter;
@@ -50,14 +49,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Starts reading the background picture on a thread of its own, while the window is
-    // built and shown on this one; the first paint takes it.
-    void startLoadingPicture();
+    void loadPicture();
 
     const WindowDefinition &definition_;
     QColor background_;
     QImage picture_;
-    std::future<QImage> loading_;
 };
 
 } // namespace dolls
