@@ -1,5 +1,4 @@
 #include "app/application.h"
-#include "app/content.h"
 #include "app/language.h"
 #include "app/screenfit.h"
 #include "program.h"
@@ -9,7 +8,6 @@
 
 int main(int argc, char *argv[])
 {
-    dolls::startReadingContent();
     QApplication app(argc, argv);
     dolls::setUpApplication();
     dolls::fitScenesToScreen();

@@ -8,9 +8,7 @@
 #include <QJsonObject>
 #include <QPalette>
 #include <QSet>
-#include <QThread>
 #include <algorithm>
-#include <future>
 
 namespace dolls {
 
@@ -343,41 +341,19 @@ std::optional<Content> Content::parse(const QByteArray &json, QString *error)
     }
 }
 
-namespace {
-
-Content readOwnContent()
-{
-    const QString path = QStringLiteral(":/data/dolls.json");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    QString error;
-    std::optional<Content> parsed = Content::parse(file.readAll(), &error);
-    if (!parsed)
-        qFatal("%s: %s", qPrintable(path), qPrintable(error));
-    return std::move(*parsed);
-}
-
-std::future<Content> &contentBeingRead()
-{
-    static std::future<Content> reading;
-    return reading;
-}
-
-} // namespace
-
-void startReadingContent()
-{
-    // Qt takes the first thread that asks for its own thread object for the application's
-    // main thread: this one, then, before the reader (whose QFile would ask) starts.
-    QThread::currentThread();
-    // Where no thread can be started, it is read when first asked for.
-    contentBeingRead() = std::async(std::launch::async | std::launch::deferred, readOwnContent);
-}
-
 const Content &content()
 {
-    static const Content loaded = contentBeingRead().valid() ? contentBeingRead().get() : readOwnContent();
+    static const Content loaded = [] {
+        const QString path = QStringLiteral(":/data/dolls.json");
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(path));
+        QString error;
+        std::optional<Content> parsed = Content::parse(file.readAll(), &error);
+        if (!parsed)
+            qFatal("%s: %s", qPrintable(path), qPrintable(error));
+        return std::move(*parsed);
+    }();
     return loaded;
 }
 

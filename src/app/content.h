@@ -144,15 +144,9 @@ struct Content {
     static std::optional<Content> parse(const QByteArray &json, QString *error);
 };
 
-// The program's own content, read from its resource on first use (or by
-// startReadingContent()). A fault in it is a fault of the build: the program stops with the
-// message.
+// The program's own content, read from its resource on first use. A fault in it is a fault
+// of the build: the program stops with the message.
 const Content &content();
-
-// Starts reading the program's content on a thread of its own, so that it is ready by the
-// time the first window is built; content() then waits for it. Call it once, first thing in
-// main(): reading needs nothing of Qt's start-up, which goes on meanwhile.
-void startReadingContent();
 
 const WindowDefinition &windowDefinition(WindowId id);
 std::span<const MenuButtonRow> menuButtons();
