@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -143,10 +144,14 @@ QImage largePicture(QSize size, QImage::Format format)
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(std::max(size.height(), 0));
     if (bytes >= largePage) {
         // From the usual allocator still, so that the memory of a picture let go is used
-        // again for the next one without new faults.
-        const std::size_t length = (bytes + largePage - 1) / largePage * largePage;
-        if (void *memory = std::aligned_alloc(largePage, length)) {
-            madvise(memory, length, MADV_HUGEPAGE); // a hint: fine if refused
+        // again for the next one without new faults; only the whole 2 MiB pages within it
+        // can be backed so, and memory already touched stays as it is.
+        if (void *memory = std::malloc(bytes)) {
+            const auto start = reinterpret_cast<std::uintptr_t>(memory);
+            const std::uintptr_t first = (start + largePage - 1) / largePage * largePage;
+            const std::uintptr_t end = (start + bytes) / largePage * largePage;
+            if (end > first)
+                madvise(reinterpret_cast<void *>(first), end - first, MADV_HUGEPAGE); // a hint: fine if refused
             return QImage(static_cast<uchar *>(memory), size.width(), size.height(), bytesPerLine, format,
                           [](void *held) { std::free(held); }, memory);
         }
@@ -158,7 +163,7 @@ QImage largePicture(QSize size, QImage::Format format)
 }
 
 // The picture at `path`; a large one is decoded straight into memory from largePicture().
-QImage readPicture(const QString &path)
+QImage readLargePicture(const QString &path)
 {
     QImageReader reader(path);
     QImage image = largePicture(reader.size(), reader.imageFormat());
@@ -199,18 +204,22 @@ QImage scaledTo(QImage image, QSize pixels, qreal ratio)
 QImage densePicture(const QString &path, qreal ratio)
 {
     if (ratio == 1.0)
-        return readPicture(path);
+        return QImage(path);
     if (ratio < 1.0) { // a scene shrunk to a small screen
-        QImage image = readPicture(path);
+        QImage image(path);
         return scaledTo(image, (QSizeF(image.size()) * ratio).toSize(), ratio);
     }
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const QString dense = path.left(dot) + QLatin1String("@2x");
-    QImage image = readPicture(dense + path.mid(dot));
+    // Read as the screen draws it at 2x and above, where the memory of one picture let go
+    // serves the next; for a fractional scale it is reduced at once, so it is read into
+    // memory that is quick to touch the first time.
+    const auto read = [ratio](const QString &file) { return ratio >= 2.0 ? QImage(file) : readLargePicture(file); };
+    QImage image = read(dense + path.mid(dot));
     if (image.isNull())
-        image = readPicture(dense + QLatin1String(".png")); // GIF pictures have PNG ones
+        image = read(dense + QLatin1String(".png")); // GIF pictures have PNG ones
     if (image.isNull())
-        return readPicture(path);
+        return QImage(path);
     if (ratio >= 2.0) {
         image.setDevicePixelRatio(2.0); // above 2x the painter enlarges these
         return image;
