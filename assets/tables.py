@@ -70,7 +70,7 @@ BOARD = {"window": _one_of(*BOARD_WINDOWS.values()), "doll": _text, "undressed":
 ITEM = {"name": _text, "picture": _text, "size": _size, "start": _rect, "putOn": _rect, "takeOff": _rect,
         "description": _text, "binding": _one_of("normal", "reversed")}
 EMPTY_PICTURE = {"name": _text, "rect": _rect}
-SHEET = {"window": _one_of(*SHEET_WINDOWS), "picture": dict, "buttons": list, "informationIcon": bool}
+SHEET = {"window": _one_of(*SHEET_WINDOWS), "picture": dict, "print": dict, "back": dict, "informationIcon": bool}
 SHEET_PICTURE = {"name": _text, "rect": _rect, "picture": _text, "vector": _text, "description": _text}
 
 
@@ -137,7 +137,10 @@ class Tables:
         for i, sheet in enumerate(data["sheets"]):
             where = "sheets[%d]" % i
             _fields(sheet["picture"], SHEET_PICTURE, where + ".picture")
-            _each(sheet["buttons"], BUTTON, where + ".buttons", "name", "button")
+            _fields(sheet["print"], BUTTON, where + ".print")
+            _fields(sheet["back"], BUTTON, where + ".back")
+            if sheet["print"]["name"] == sheet["back"]["name"]:
+                raise TableError("%s: PRINT and BACK TO MENU are both %r" % (where, sheet["back"]["name"]))
         self._every(self.sheets, SHEET_WINDOWS, "sheets")
 
     @staticmethod

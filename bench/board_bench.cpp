@@ -36,11 +36,11 @@ void finishRepaint(QWidget *window)
 void BM_OpenBoardFirstTime(benchmark::State &state, WindowId definition)
 {
     for (auto _ : state) {
-        forgetGarmentPictures();
+        GarmentPictures pictures; // none decoded yet, as when the program has opened no board
         QPixmapCache::clear(); // in case anything kept what it loaded from files: start cold
         QElapsedTimer timer;
         timer.start();
-        auto board = std::make_unique<BoardWindow>(boardDefinition(definition));
+        auto board = std::make_unique<BoardWindow>(boardDefinition(definition), pictures);
         board->setGeometry(0, 0, 800, 600);
         board->show();
         board->repaint();
@@ -58,7 +58,8 @@ BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_girl, WindowId::Frmpgirl)->UseManu
 // it off again (not timed), so every timed click moves it.
 void BM_ClickToRepaint(benchmark::State &state, WindowId definition, const char *item)
 {
-    BoardWindow board(boardDefinition(definition));
+    GarmentPictures pictures;
+    BoardWindow board(boardDefinition(definition), pictures);
     board.setGeometry(0, 0, 800, 600);
     board.show();
     board.repaint();

@@ -101,7 +101,7 @@ def main():
             shot(name + "-dressed")
             click(*tables.centre(board["back"]["rect"]), settle=0.8)
         for name, (window, thumbnail) in SHEETS.items():
-            back = next(b for b in table.sheets[window]["buttons"] if b["name"] == "Cmdback")
+            back = table.sheets[window]["back"]
             click(*tables.centre(menu[thumbnail]["rect"]), settle=0.8)
             shot(name)
             click(*tables.centre(back["rect"]), settle=0.8)

@@ -25,7 +25,7 @@ void installAccessibleFactories()
     Q_UNUSED(installed);
 }
 
-std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &printing)
+std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &printing, GarmentPictures &pictures)
 {
     installAccessibleFactories();
     switch (id) {
@@ -35,7 +35,7 @@ std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &pri
     case WindowId::Frmpinkboy:
     case WindowId::Frmbgirl:
     case WindowId::Frmpgirl:
-        return std::make_unique<BoardWindow>(boardDefinition(id));
+        return std::make_unique<BoardWindow>(boardDefinition(id), pictures);
     case WindowId::Frmdoll:
     case WindowId::Frmbyscloth:
     case WindowId::Frmglscloth:
@@ -49,7 +49,7 @@ std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &pri
 
 ProgramWindows::ProgramWindows(PrinterSource source, std::chrono::milliseconds limit, Sounds *sounds)
     : WindowRegistry([this, sounds](WindowId id) {
-          std::unique_ptr<ProgramWindow> window = buildProgramWindow(id, *printing_);
+          std::unique_ptr<ProgramWindow> window = buildProgramWindow(id, *printing_, garmentPictures_);
           if (sounds)
               attachSounds(id, window.get(), *sounds);
           return window;

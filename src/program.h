@@ -4,6 +4,7 @@
 
 #include "app/programwindow.h"
 #include "app/windowregistry.h"
+#include "boards/boardwindow.h"
 #include "printing/printservice.h"
 #include "sound/sounds.h"
 
@@ -16,8 +17,9 @@ namespace dolls {
 // factories of their accessible objects. Done before the first window is built.
 void installAccessibleFactories();
 
-// Builds a window of the program from its definition; the sheets print through `printing`.
-std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &printing);
+// Builds a window of the program from its definition; the sheets print through `printing`,
+// the boards take their garments' pictures from `pictures`.
+std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &printing, GarmentPictures &pictures);
 
 // The program's windows put together, each built when first named; the sheets print
 // through `source`, waiting for it at most `limit`; with `sounds`, each window makes its
@@ -36,6 +38,7 @@ public:
 
 private:
     std::unique_ptr<PrintService> printing_;
+    GarmentPictures garmentPictures_;
 };
 
 // Gives a window just built its sounds: the menu's picture buttons, a garment going on

@@ -548,25 +548,26 @@ def one_name_at_a_time():
 
 def print_twice(menu_title):
     """PRINT on the dolls' sheet: taken by the printer, then with the printer stopped."""
-    sheet = {button["name"]: centre(button["rect"]) for button in TABLE.sheets["Frmdoll"]["buttons"]}
+    sheet = TABLE.sheets["Frmdoll"]
+    print_button, back_button = centre(sheet["print"]["rect"]), centre(sheet["back"]["rect"])
     press(*centre(MENU["dollyprint"]["rect"]))
     check(window_up(TABLE.windows["Frmdoll"]["caption"], 10), "the dolls' sheet opens")
     time.sleep(1.0)
     # The page is made and handed over before the sound: on a busy machine that takes seconds.
-    at = press(*sheet["Cmdprint"])
+    at = press(*print_button)
     began = wait_for_sound(at, 0, 30)
     expect_cue("PRINT taken by the printer", at, "print-accepted", within_ms=30000,
                seconds=(began or 0) / 1000 + 1.0)
     queue = subprocess.run(["lpstat", "-d"], capture_output=True, text=True).stdout.split(":")[-1].strip()
     subprocess.run(["cupsdisable", queue], check=True)
     time.sleep(0.5)
-    at = press(*sheet["Cmdprint"])
+    at = press(*print_button)
     began = wait_for_sound(at, 0, 15)
     expect_cue("PRINT with the printer stopped", at, "printer-message", within_ms=15000,
                seconds=(began or 0) / 1000 + 1.0)
     key(0xFF0D)  # Return: the message's OK
     time.sleep(0.5)
-    press(*sheet["Cmdback"])
+    press(*back_button)
     check(window_up(menu_title, 10), "the sheet goes back to the menu")
     time.sleep(0.5)
 

@@ -48,7 +48,8 @@ inline Printer *noPrinter()
 inline std::unique_ptr<ProgramWindow> buildWindow(WindowId id)
 {
     static PrintService noPrinting(noPrinter);
-    return buildProgramWindow(id, noPrinting);
+    static GarmentPictures pictures;
+    return buildProgramWindow(id, noPrinting, pictures);
 }
 
 // The program's windows as main() puts them together, by default with no printer.

@@ -38,7 +38,8 @@ def board(name):
 def sheet(name):
     return {"window": name, "picture": {"name": "Imgdoll", "rect": [12, 42, 638, 481], "picture": ":/pictures/sheet-dolls.jpg",
                                         "vector": ":/pictures/sheets/dolls.svg", "description": "The four dolls"},
-            "buttons": [button("Cmdback", [102, 0, 115, 37])], "informationIcon": True}
+            "print": dict(button("Cmdprint", [228, 0, 133, 37]), caption="PRINT YOUR DOLLS"),
+            "back": button("Cmdback", [102, 0, 115, 37]), "informationIcon": True}
 
 
 # Every window, one menu button, four boards of two items and four sheets: just enough to
@@ -86,6 +87,9 @@ FAULTS = [
     ("a window missing", fault(lambda d: d["windows"].pop()), "no row for window 'Frmhelpdoll'"),
     ("colour not #rrggbb", fault(lambda d: d["boards"][0]["back"].update(background="green")), "boards[0].back: 'background'"),
     ("font without a size", fault(lambda d: d["boards"][0]["back"]["font"].pop("pixels")), "boards[0].back.font: missing 'pixels'"),
+    ("a sheet without PRINT", fault(lambda d: d["sheets"][0].pop("print")), "sheets[0]: missing 'print'"),
+    ("PRINT that is the way back", fault(lambda d: d["sheets"][1]["print"].update(name="Cmdback")),
+     "sheets[1]: PRINT and BACK TO MENU are both 'Cmdback'"),
 ]
 
 

@@ -207,7 +207,8 @@ private slots:
         QFETCH(QList<Step>, steps);
         auto *tool = openBoard(*registry, window);
         QVERIFY(tool);
-        BoardWindow mouse(boardDefinition(window));
+        GarmentPictures pictures;
+        BoardWindow mouse(boardDefinition(window), pictures);
         mouse.setGeometry(tool->geometry());
         mouse.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mouse));

@@ -16,8 +16,9 @@ namespace {
 // picture is transparent there.
 QColor pictureColourAt(const BoardWindow *board, int item, QPoint pixel)
 {
+    static GarmentPictures pictures;
     const QRect r = board->wardrobe().rect(item);
-    const QImage image = garmentPicture(board->wardrobe().garment(item).picture)
+    const QImage image = pictures.picture(board->wardrobe().garment(item).picture)
                              .scaled(r.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                              .convertToFormat(QImage::Format_ARGB32);
     const QColor c = image.pixelColor(pixel - r.topLeft());

@@ -123,7 +123,7 @@ private slots:
         for (WindowId id : sheetWindows) {
             const SheetDefinition &sheet = sheetDefinition(id);
             QVERIFY(clientArea(id).contains(sheet.picture.rect));
-            for (const CommandButtonRow &button : sheet.buttons)
+            for (const CommandButtonRow &button : {sheet.print, sheet.back})
                 QVERIFY2(clientArea(id).contains(button.rect), qPrintable(button.name));
             QVERIFY(QFile::exists(sheet.picture.picture));
             QVERIFY(QFile::exists(sheet.picture.vector));
@@ -165,6 +165,10 @@ private slots:
         row("font without a size", {"boards", 0, "back", "font", "pixels"}, removed, "boards[0].back.font: missing \"pixels\"");
         row("unknown placement", {"windows", 0, "placement"}, "middle", "windows[0]: \"placement\" has the wrong type");
         row("not an object", {"sheets", 2}, 3, "sheets[2]: not an object");
+        row("a sheet without PRINT", {"sheets", 0, "print"}, removed, "sheets[0]: missing \"print\"");
+        row("a sheet's way back a list", {"sheets", 3, "back"}, QJsonArray{}, "sheets[3]: \"back\" has the wrong type");
+        row("PRINT that is the way back", {"sheets", 1, "print", "name"}, "Cmdback",
+            "sheets[1]: PRINT and BACK TO MENU are both \"Cmdback\"");
     }
 
     void faultsAreRefusedByName()

@@ -46,11 +46,8 @@ private slots:
         const SheetDefinition &row = sheetDefinition(window);
         const QString &picture = row.picture.name;
         const QRect &pictureRect = row.picture.rect;
-        const auto printRow = std::find_if(row.buttons.begin(), row.buttons.end(),
-                                           [](const CommandButtonRow &b) { return b.name == QLatin1String("Cmdprint"); });
-        QVERIFY(printRow != row.buttons.end());
-        const auto firstRow = std::min_element(row.buttons.begin(), row.buttons.end(),
-                                               [](const auto &a, const auto &b) { return a.tabIndex < b.tabIndex; });
+        const CommandButtonRow *printRow = &row.print;
+        const CommandButtonRow *firstRow = row.print.tabIndex < row.back.tabIndex ? &row.print : &row.back;
 
         ProgramRegistry registry(fake);
         registry.show(window);
@@ -70,12 +67,13 @@ private slots:
             const QPoint device = p * shown.devicePixelRatio(); // the same point in the screen's pixels
             QVERIFY(qAbs(qGray(shown.pixel(device)) - qGray(expected.pixel(device))) < 25);
         }
-        auto *print = sheet->findChild<QPushButton *>("Cmdprint");
+        auto *print = sheet->findChild<QPushButton *>(printRow->name);
         QCOMPARE(shownCaption(print), QString::fromUtf8(printRow->caption));
         QCOMPARE(print->geometry(), printRow->rect);
         QCOMPARE(print->font().pixelSize(), printRow->font.pixels);
         QCOMPARE(sheet->focusWidget()->objectName(), firstRow->name);
-        QCOMPARE(sheet->backButton()->objectName(), QStringLiteral("Cmdback"));
+        QCOMPARE(sheet->backButton()->objectName(), row.back.name);
+        QCOMPARE(sheet->backButton()->geometry(), row.back.rect);
         // The buttons lie above the drawing.
         const QList<QWidget *> children = sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QVERIFY(children.indexOf(drawing) < children.indexOf(print));

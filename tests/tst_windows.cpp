@@ -35,8 +35,12 @@ QList<ButtonRow> commandButtonRows()
     };
     for (WindowId id : boardWindows)
         add(id, {&boardDefinition(id).back, 1});
-    for (WindowId id : sheetWindows)
-        add(id, sheetDefinition(id).buttons);
+    for (WindowId id : sheetWindows) {
+        const SheetDefinition &sheet = sheetDefinition(id);
+        const bool printFirst = sheet.print.tabIndex < sheet.back.tabIndex;
+        rows.append({id, &sheet.print, printFirst});
+        rows.append({id, &sheet.back, !printFirst});
+    }
     add(WindowId::Frmhelpdoll, helpDefinition().buttons);
     return rows;
 }

@@ -274,11 +274,15 @@ BoardDefinition board(const Node &node, WindowId id, QHash<QByteArray, QSize> &p
 SheetDefinition sheet(const Node &node, WindowId id)
 {
     const Node picture = node.object("picture");
-    return {id,
-            {picture.string("name"), picture.rect("rect"), picture.string("picture"), picture.string("vector"),
-             picture.text("description")},
-            buttons(node),
-            node.boolean("informationIcon")};
+    SheetDefinition sheet{id,
+                          {picture.string("name"), picture.rect("rect"), picture.string("picture"),
+                           picture.string("vector"), picture.text("description")},
+                          button(node.object("print")),
+                          button(node.object("back")),
+                          node.boolean("informationIcon")};
+    if (sheet.print.name == sheet.back.name)
+        node.fail(QStringLiteral("PRINT and BACK TO MENU are both \"%1\"").arg(sheet.print.name));
+    return sheet;
 }
 
 Content read(const Node &top)

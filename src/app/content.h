@@ -126,11 +126,12 @@ struct SheetPictureRow {
     QByteArray description; // what the drawing shows, for assistive tools (context "Sheets")
 };
 
-// One printable sheet window.
+// One printable sheet window: its drawing, PRINT and its BACK TO MENU button.
 struct SheetDefinition {
     WindowId window{};
     SheetPictureRow picture;
-    std::vector<CommandButtonRow> buttons;
+    CommandButtonRow print;
+    CommandButtonRow back;
     bool informationIcon = false; // on the "no printer" message
 };
 

@@ -5,12 +5,19 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace dolls {
 
@@ -124,13 +131,70 @@ qreal pictureRatio()
 
 namespace {
 
+// A picture of `size` in `format`, its pixels not yet set, where it takes several MiB; else
+// a null image, and the picture is left to the usual allocator. Every 4 KiB page of memory
+// new to the process costs a fault when it is first touched (about 15 us on a virtual
+// machine), and the first touch of a 2x background's pages costs more than decoding it. So a
+// large picture is given memory that the kernel may back with 2 MiB pages where it can: 512
+// times fewer faults.
+QImage largePicture(QSize size, QImage::Format format)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::size_t largePage = std::size_t(2) << 20;
+    const qsizetype bytesPerLine = (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(std::max(size.height(), 0));
+    if (bytes >= largePage) {
+        // From the usual allocator still, so that the memory of a picture let go is used
+        // again for the next one without new faults; only the whole 2 MiB pages within it
+        // can be backed so, and memory already touched stays as it is.
+        if (void *memory = std::malloc(bytes)) {
+            const auto start = reinterpret_cast<std::uintptr_t>(memory);
+            const std::uintptr_t first = (start + largePage - 1) / largePage * largePage;
+            const std::uintptr_t end = (start + bytes) / largePage * largePage;
+            if (end > first)
+                madvise(reinterpret_cast<void *>(first), end - first, MADV_HUGEPAGE); // a hint: fine if refused
+            return QImage(static_cast<uchar *>(memory), size.width(), size.height(), bytesPerLine, format,
+                          [](void *held) { std::free(held); }, memory);
+        }
+    }
+#endif
+    Q_UNUSED(size);
+    Q_UNUSED(format);
+    return QImage();
+}
+
+// The picture at `path`; a large one is decoded straight into memory from largePicture().
+QImage readLargePicture(const QString &path)
+{
+    QImageReader reader(path);
+    QImage image = largePicture(reader.size(), reader.imageFormat());
+    if (!reader.read(&image))
+        return QImage();
+    return image;
+}
+
 // `image` smoothly scaled to `pixels`, drawn for a screen of `ratio`.
 QImage scaledTo(QImage image, QSize pixels, qreal ratio)
 {
     if (image.size() != pixels) {
-        if (image.format() == QImage::Format_Indexed8) // smooth scaling works on full colour
-            image.convertTo(QImage::Format_ARGB32_Premultiplied);
-        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const bool reducedAtMostByHalf = pixels.width() * 2 >= image.width() && pixels.height() * 2 >= image.height();
+        if (reducedAtMostByHalf && !image.hasAlphaChannel() && image.depth() == 32) {
+            // Drawn into memory of its own (see largePicture()). Filtered from its four
+            // nearest pixels, every source pixel still counts down to half the size.
+            QImage scaled = largePicture(pixels, QImage::Format_RGB32);
+            if (scaled.isNull())
+                scaled = QImage(pixels, QImage::Format_RGB32);
+            QPainter painter(&scaled);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(scaled.rect()), image);
+            painter.end();
+            image = std::move(scaled);
+        } else {
+            if (image.format() == QImage::Format_Indexed8) // smooth scaling works on full colour
+                image.convertTo(QImage::Format_ARGB32_Premultiplied);
+            image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
     }
     image.setDevicePixelRatio(ratio);
     return image;
@@ -148,9 +212,13 @@ QImage densePicture(const QString &path, qreal ratio)
     }
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const QString dense = path.left(dot) + QLatin1String("@2x");
-    QImage image(dense + path.mid(dot));
+    // Read as the screen draws it at 2x and above, where the memory of one picture let go
+    // serves the next; for a fractional scale it is reduced at once, so it is read into
+    // memory that is quick to touch the first time.
+    const auto read = [ratio](const QString &file) { return ratio >= 2.0 ? QImage(file) : readLargePicture(file); };
+    QImage image = read(dense + path.mid(dot));
     if (image.isNull())
-        image.load(dense + QLatin1String(".png")); // GIF pictures have PNG ones
+        image = read(dense + QLatin1String(".png")); // GIF pictures have PNG ones
     if (image.isNull())
         return QImage(path);
     if (ratio >= 2.0) {

@@ -18,12 +18,6 @@ namespace dolls {
 
 namespace {
 
-QHash<QByteArray, QImage> &decodedPictures()
-{
-    static QHash<QByteArray, QImage> decoded;
-    return decoded;
-}
-
 // The picture with a palette of its own colours, one of them transparent; unchanged where
 // it has more colours than a palette holds.
 QImage withPalette(const QImage &decoded)
@@ -70,29 +64,24 @@ QImage withPalette(const QImage &decoded)
     return indexed;
 }
 
-} // namespace
-
-void forgetGarmentPictures()
-{
-    decodedPictures().clear();
-}
-
-namespace {
-
+// Above 1x, a garment is kept as its 2x pixels are, one byte a pixel, whatever the scale:
+// nearly every garment is stretched to its rectangle as it is painted anyway, so reducing it
+// first for a fractional scale would cost time and four times the memory, and no sharpness.
 QImage decodeGarment(const QByteArray &picture)
 {
-    return withPalette(densePicture(QStringLiteral(":/pictures/garments/%1.gif").arg(QLatin1String(picture))));
+    const qreal ratio = pictureRatio();
+    return withPalette(densePicture(QStringLiteral(":/pictures/garments/%1.gif").arg(QLatin1String(picture)),
+                                    ratio > 1.0 ? 2.0 : ratio));
 }
 
-// Decodes the board's pictures that no board has decoded yet, spread over the processor's
-// cores (on a 2x screen there are four times the pixels to decode), and keeps them.
-void decodeGarments(std::span<const GarmentRow> items)
+} // namespace
+
+void GarmentPictures::decode(std::span<const GarmentRow> items)
 {
-    QHash<QByteArray, QImage> &decoded = decodedPictures();
     std::vector<QByteArray> missing;
     for (const GarmentRow &item : items) {
         const QByteArray key(item.picture);
-        if (!decoded.contains(key) && std::find(missing.begin(), missing.end(), key) == missing.end())
+        if (!decoded_.contains(key) && std::find(missing.begin(), missing.end(), key) == missing.end())
             missing.push_back(key);
     }
     if (missing.empty())
@@ -110,27 +99,24 @@ void decodeGarments(std::span<const GarmentRow> items)
     for (auto &other : others)
         other.get();
     for (std::size_t i = 0; i < missing.size(); ++i)
-        decoded.insert(missing[i], images[i]);
+        decoded_.insert(missing[i], images[i]);
 }
 
-} // namespace
-
-QImage garmentPicture(const QByteArray &key)
+QImage GarmentPictures::picture(const QByteArray &name)
 {
-    QHash<QByteArray, QImage> &decoded = decodedPictures();
-    auto found = decoded.constFind(key);
-    if (found == decoded.constEnd())
-        found = decoded.insert(key, decodeGarment(key));
+    auto found = decoded_.constFind(name);
+    if (found == decoded_.constEnd())
+        found = decoded_.insert(name, decodeGarment(name));
     return *found;
 }
 
-BoardWindow::BoardWindow(const BoardDefinition &board)
+BoardWindow::BoardWindow(const BoardDefinition &board, GarmentPictures &pictures)
     : ProgramWindow(windowDefinition(board.window)), board_(board), wardrobe_(board.items)
 {
-    decodeGarments(board.items);
+    pictures.decode(board.items);
     pictures_.reserve(board.items.size());
     for (const GarmentRow &item : board.items)
-        pictures_.push_back(garmentPicture(item.picture));
+        pictures_.push_back(pictures.picture(item.picture));
     for (const EmptyPictureRow &empty : board.emptyPictures) {
         auto *control = new QWidget(this);
         control->setObjectName(empty.name);

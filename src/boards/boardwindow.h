@@ -4,19 +4,29 @@
 #include "app/programwindow.h"
 #include "garment.h"
 
+#include <QHash>
 #include <QImage>
+#include <span>
 #include <vector>
 
 namespace dolls {
 
-// A garment picture by its file's base name; each is decoded once per run and shared by
-// every board that shows it. It is kept with one byte a pixel (its own palette, with the
-// transparent colour in it), as the GIF was.
-QImage garmentPicture(const QByteArray &picture);
+// The garment pictures decoded so far, by their file's base name: each is decoded once and
+// shared by every board that shows it. A picture is kept with one byte a pixel (its own
+// palette, with the transparent colour in it), as the GIF was, where its colours allow.
+class GarmentPictures
+{
+public:
+    // The picture, decoded now if it has not been yet.
+    QImage picture(const QByteArray &name);
 
-// Drops the decoded garment pictures, so that the next board built decodes its own again
-// (the benchmark measures a board's first opening this way).
-void forgetGarmentPictures();
+    // Decodes the pictures of `items` that are not decoded yet, spread over the processor's
+    // cores (on a 2x screen there are four times the pixels to decode).
+    void decode(std::span<const GarmentRow> items);
+
+private:
+    QHash<QByteArray, QImage> decoded_;
+};
 
 // A dress-up board: the doll on its field, the garments drawn over it in their layers, and
 // the way back to the menu above them all. A click on a garment is its Click; the second
@@ -25,7 +35,8 @@ class BoardWindow : public ProgramWindow
 {
     Q_OBJECT
 public:
-    explicit BoardWindow(const BoardDefinition &board);
+    // Takes its garments' pictures from `pictures`, decoding there the ones no board has yet.
+    BoardWindow(const BoardDefinition &board, GarmentPictures &pictures);
 
     const BoardDefinition &board() const { return board_; }
     const Wardrobe &wardrobe() const { return wardrobe_; }

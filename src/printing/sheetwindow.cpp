@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QMessageBox>
 #include <QPushButton>
+#include <array>
 
 namespace dolls {
 
@@ -46,13 +47,10 @@ SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
         return dynamic_cast<const PictureAccessible *>(iface) != nullptr;
     });
 
-    const std::vector<QPushButton *> buttons = addCommandButtons(this, sheet.buttons);
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (sheet.buttons[i].name == QLatin1String("Cmdback"))
-            back_ = buttons[i];
-    }
-    auto *print = findChild<QAbstractButton *>(QStringLiteral("Cmdprint"));
-    connect(print, &QAbstractButton::clicked, this, &SheetWindow::Cmdprint_Click);
+    const std::array rows{sheet.print, sheet.back};
+    const std::vector<QPushButton *> buttons = addCommandButtons(this, rows);
+    back_ = buttons[1];
+    connect(buttons[0], &QAbstractButton::clicked, this, &SheetWindow::Cmdprint_Click);
     connect(&pending_, &QFutureWatcher<QString>::finished, this, [this] {
         if (giveUp_.isActive() && pending_.isFinished()) // not a page given up on already
             endPress(pending_.future().resultCount() > 0 ? pending_.result() : QStringLiteral("the page was cancelled"));
