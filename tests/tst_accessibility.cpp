@@ -6,6 +6,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QPainter>
 #include <QPushButton>
 #include <QSet>
@@ -79,6 +82,35 @@ QString focused()
         return board->focusedGarment() >= 0 ? board->wardrobe().garment(board->focusedGarment()).name : QStringLiteral("board");
     return widget ? widget->objectName() : QString();
 }
+
+// The events the toolkit hands to the platform's bridge, while a Recorder lives: the
+// platform's accessibility is switched on, as a tool's arrival does, and the events are
+// kept instead of being sent.
+struct Told {
+    QAccessible::Event type;
+    int child;
+};
+QList<Told> told;
+
+struct Recorder {
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QAccessible::UpdateHandler before = nullptr;
+    Recorder()
+    {
+        told.clear();
+        if (!platform)
+            return;
+        platform->setActive(true);
+        before = QAccessible::installUpdateHandler([](QAccessibleEvent *event) { told << Told{event->type(), event->child()}; });
+    }
+    ~Recorder()
+    {
+        if (!platform)
+            return;
+        QAccessible::installUpdateHandler(before);
+        platform->setActive(false);
+    }
+};
 
 // An assistive tool listens for as long as this lives.
 struct ToolListening {
@@ -438,6 +470,26 @@ private slots:
             QCOMPARE(focused(), first);
             registry->window(id)->hide();
         }
+    }
+
+    // A garment that moves tells tools where it went, as the mouse or a tool moves it: its
+    // new place and state, and the board's new description. A tool then finds it there.
+    void garmentMovesAreTold()
+    {
+        BoardWindow *board = openBoard(*registry, WindowId::Frmbboy);
+        Recorder recorder;
+        QVERIFY2(recorder.platform, "the platform has no accessibility");
+        QVERIFY(QAccessible::isActive());
+        const int shirt = itemIndex(board->wardrobe(), "Imredt");
+        QVERIFY(accessible(board)->child(shirt)); // a tool has asked for it
+        clickAt(board, pointOn(board->wardrobe(), shirt));
+        QVERIFY(board->wardrobe().isWorn(shirt));
+        auto was = [](QAccessible::Event type, int child) {
+            return std::any_of(told.begin(), told.end(), [&](const Told &t) { return t.type == type && t.child == child; });
+        };
+        QVERIFY(was(QAccessible::LocationChanged, shirt));
+        QVERIFY(was(QAccessible::DescriptionChanged, shirt));
+        QVERIFY(was(QAccessible::DescriptionChanged, -1)); // the board: what the doll wears
     }
 
     // Building and showing the boards makes none of the garments' objects: each one is made
