@@ -14,8 +14,8 @@ source "$(dirname "$0")/private-xvfb.sh"
 start_xvfb 1920x1080
 app= wm= work=$(mktemp -d)
 cleanup() {
-    [ -n "$app" ] && kill -9 "$app" 2>/dev/null
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    [ -n "$app" ] && kill -9 "$app" 2>/dev/null || true
+    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
     stop_xvfb; rm -rf "$work"
 }
 trap cleanup EXIT

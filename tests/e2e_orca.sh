@@ -21,7 +21,7 @@ modules=/usr/lib/speech-dispatcher-modules
 source "$here/private-xvfb.sh"
 start_xvfb "${DOLLS_SCREEN:-800x600}"
 work=$(mktemp -d)
-trap 'stop_xvfb; [ -f "$work/speechd.pid" ] && kill "$(cat "$work/speechd.pid")" 2>/dev/null; [ -n "${E2E_KEEP:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
+trap 'stop_xvfb; { [ -f "$work/speechd.pid" ] && kill "$(cat "$work/speechd.pid")" 2>/dev/null || true; }; [ -n "${E2E_KEEP:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
 trap "exit 1" TERM INT
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 # Nothing of the machine's own settings: a home, runtime and configuration of the test's own.

@@ -18,7 +18,8 @@ unset PRINTER LPDEST
 source "$(dirname "$0")/private-xvfb.sh"
 start_xvfb
 app=
-cleanup() { [ -n "$app" ] && kill -9 "$app" 2>/dev/null; stop_xvfb; stop_cups; }
+# (Under set -e a failing kill would end the clean-up early: the program may be gone already.)
+cleanup() { [ -n "$app" ] && kill -9 "$app" 2>/dev/null || true; stop_xvfb; stop_cups; }
 trap cleanup EXIT
 trap "exit 1" TERM INT
 

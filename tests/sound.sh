@@ -26,11 +26,11 @@ tmp=$(mktemp -d)
 source "$here/private-xvfb.sh"
 pulse= recorder= speechd_pid= session_bus=
 cleanup() {
-    [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
-    [ -n "$speechd_pid" ] && kill "$speechd_pid" 2>/dev/null
+    [ -n "$recorder" ] && kill "$recorder" 2>/dev/null || true
+    [ -n "$speechd_pid" ] && kill "$speechd_pid" 2>/dev/null || true
     # The accessibility bus's launcher ends with the session bus, and its bus with it.
-    [ -n "$session_bus" ] && kill "$session_bus" 2>/dev/null
-    [ -n "$pulse" ] && kill "$pulse" 2>/dev/null
+    [ -n "$session_bus" ] && kill "$session_bus" 2>/dev/null || true
+    [ -n "$pulse" ] && kill "$pulse" 2>/dev/null || true
     stop_xvfb
     stop_cups
     wait 2>/dev/null || true

@@ -9,7 +9,7 @@ command -v weston >/dev/null || fail "weston is not installed"
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 weston_pid=
-cleanup() { [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null; wait 2>/dev/null || true; rm -rf "$runtime"; }
+cleanup() { [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$runtime"; }
 trap cleanup EXIT
 trap "exit 1" TERM INT
 
