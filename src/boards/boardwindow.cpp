@@ -188,16 +188,16 @@ void BoardWindow::takeOff(int item)
 std::vector<int> BoardWindow::keyboardOrder() const
 {
     std::vector<int> worn, wardrobe;
-    std::vector<QRect> worn_rects, wardrobe_rects;
+    std::vector<QRect> wornRects, wardrobeRects;
     for (int item = 0; item < wardrobe_.count(); ++item) {
         const bool on = wardrobe_.isWorn(item);
         (on ? worn : wardrobe).push_back(item);
-        (on ? worn_rects : wardrobe_rects).push_back(wardrobe_.rect(item));
+        (on ? wornRects : wardrobeRects).push_back(wardrobe_.rect(item));
     }
     std::vector<int> order;
-    for (int i : readingOrder(worn_rects))
+    for (int i : readingOrder(wornRects))
         order.push_back(worn[std::size_t(i)]);
-    for (int i : readingOrder(wardrobe_rects))
+    for (int i : readingOrder(wardrobeRects))
         order.push_back(wardrobe[std::size_t(i)]);
     return order;
 }
