@@ -71,29 +71,27 @@ int ProgramWindows::exec()
 
 void attachSounds(WindowId id, ProgramWindow *window, Sounds &sounds)
 {
-    {
-        auto *mute = new QShortcut(QKeySequence(Qt::Key_M), window);
-        QObject::connect(mute, &QShortcut::activated, &sounds, &Sounds::toggleMute);
+    auto *mute = new QShortcut(QKeySequence(Qt::Key_M), window);
+    QObject::connect(mute, &QShortcut::activated, &sounds, &Sounds::toggleMute);
 
-        if (id == WindowId::Frmstart) {
-            for (auto *button : window->findChildren<PictureButton *>()) {
-                const Cue cue = button->objectName() == QLatin1String("EXITBUT") ? Cue::Goodbye : Cue::MenuButton;
-                QObject::connect(button, &QAbstractButton::pressed, &sounds, [&sounds, cue] { sounds.play(cue); });
-            }
-        } else if (auto *board = qobject_cast<BoardWindow *>(window)) {
-            QObject::connect(board, &BoardWindow::garmentChanged, &sounds, [board, &sounds](int item) {
-                const Wardrobe &wardrobe = board->wardrobe();
-                if (!wardrobe.isWorn(item)) {
-                    sounds.play(Cue::TakeOff);
-                    return;
-                }
-                sounds.play(Cue::PutOn);
-                sounds.say(QCoreApplication::translate("Garments", wardrobe.garment(item).description));
-            });
-        } else if (auto *sheet = qobject_cast<SheetWindow *>(window)) {
-            QObject::connect(sheet, &SheetWindow::printAccepted, &sounds, [&sounds] { sounds.play(Cue::PrintAccepted); });
-            QObject::connect(sheet, &SheetWindow::printRefused, &sounds, [&sounds] { sounds.play(Cue::PrinterMessage); });
+    if (id == WindowId::Frmstart) {
+        for (auto *button : window->findChildren<PictureButton *>()) {
+            const Cue cue = button->objectName() == QLatin1String("EXITBUT") ? Cue::Goodbye : Cue::MenuButton;
+            QObject::connect(button, &QAbstractButton::pressed, &sounds, [&sounds, cue] { sounds.play(cue); });
         }
+    } else if (auto *board = qobject_cast<BoardWindow *>(window)) {
+        QObject::connect(board, &BoardWindow::garmentChanged, &sounds, [board, &sounds](int item) {
+            const Wardrobe &wardrobe = board->wardrobe();
+            if (!wardrobe.isWorn(item)) {
+                sounds.play(Cue::TakeOff);
+                return;
+            }
+            sounds.play(Cue::PutOn);
+            sounds.say(QCoreApplication::translate("Garments", wardrobe.garment(item).description));
+        });
+    } else if (auto *sheet = qobject_cast<SheetWindow *>(window)) {
+        QObject::connect(sheet, &SheetWindow::printAccepted, &sounds, [&sounds] { sounds.play(Cue::PrintAccepted); });
+        QObject::connect(sheet, &SheetWindow::printRefused, &sounds, [&sounds] { sounds.play(Cue::PrinterMessage); });
     }
 }
 

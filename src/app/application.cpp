@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QPluginLoader>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -22,6 +23,17 @@ void setUpApplication()
     QFont::insertSubstitutions(QStringLiteral("Olive MN"),
                                {QStringLiteral("Comic Neue"), QStringLiteral("Comic Sans MS"),
                                 QStringLiteral("Chalkboard")});
+}
+
+QObject *programModule(const QString &name)
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const QString &place : {program, program + QStringLiteral("/" DOLLS_MODULE_FROM_PROGRAM)}) {
+        // Never unloaded: a module's libraries are not made to be taken out of a running program.
+        if (QObject *module = QPluginLoader(place + QLatin1Char('/') + name).instance())
+            return module;
+    }
+    return nullptr;
 }
 
 } // namespace dolls

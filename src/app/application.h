@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+class QObject;
+
 namespace dolls {
 
 // The program's name wherever it is shown outside a window title.
@@ -10,5 +14,10 @@ inline constexpr const char *programName = "Dressing up dolls";
 // ask for by name mapped to installed faces, and no quitting when windows are closed
 // (closing is navigation here; only GOODBYE ends the program).
 void setUpApplication();
+
+// The program's module `name` (a Qt plugin such as "dolls-printer"), from beside the program
+// in a build tree or from the program's module folder where it is installed; nullptr where
+// there is none. It stays loaded for the rest of the run.
+QObject *programModule(const QString &name);
 
 } // namespace dolls

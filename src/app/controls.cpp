@@ -257,33 +257,24 @@ void PictureButton::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (!event->isAutoRepeat())
             click();
-    } else if (!moveFocusByArrow(this, event)) {
+    } else if (const std::optional<bool> next = arrowDirection(event)) {
+        focusNextPrevChild(*next);
+    } else {
         QAbstractButton::keyPressEvent(event); // Space presses, as on every button
     }
 }
 
-namespace {
-
-// Gives the protected focusNextPrevChild() to moveFocusByArrow().
-struct FocusMover : QWidget {
-    static bool move(QWidget *widget, bool next) { return (widget->*&FocusMover::focusNextPrevChild)(next); }
-};
-
-} // namespace
-
-bool moveFocusByArrow(QWidget *widget, const QKeyEvent *event)
+std::optional<bool> arrowDirection(const QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:
-        FocusMover::move(widget, true);
         return true;
     case Qt::Key_Left:
     case Qt::Key_Up:
-        FocusMover::move(widget, false);
-        return true;
-    default:
         return false;
+    default:
+        return std::nullopt;
     }
 }
 

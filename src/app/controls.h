@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QFont>
 #include <QPixmap>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -59,8 +60,9 @@ private:
 };
 
 // With the keyboard focus on a picture or a garment, the arrow keys move it as Tab and
-// Shift+Tab do: Right and Down on, Left and Up back. Returns whether `event` was one.
-bool moveFocusByArrow(QWidget *widget, const QKeyEvent *event);
+// Shift+Tab do: true for Right and Down (on), false for Left and Up (back), nothing for
+// any other key.
+std::optional<bool> arrowDirection(const QKeyEvent *event);
 
 // Draws the keyboard focus frame inside `r`: dark, with a light line within, so that it shows
 // on any picture.

@@ -117,6 +117,12 @@ QString currentLanguage()
     return installed().language;
 }
 
+QLocale currentLocale()
+{
+    const QString &language = installed().language;
+    return language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
+}
+
 QString localPicture(const QString &english)
 {
     const QString &language = installed().language;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <span>
@@ -25,6 +26,9 @@ bool useLanguage(const QString &language);
 
 // The language in use; empty for English.
 QString currentLanguage();
+
+// The locale of the program's language: English where it shows no translation.
+QLocale currentLocale();
 
 // A picture's resource path in the language in use: its own version where the picture
 // has words painted in it, else the English one.

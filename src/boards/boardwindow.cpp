@@ -265,8 +265,10 @@ void BoardWindow::focusOutEvent(QFocusEvent *event)
 void BoardWindow::keyPressEvent(QKeyEvent *event)
 {
     const int item = focusedGarment();
-    if (item >= 0 && moveFocusByArrow(this, event))
+    if (const std::optional<bool> next = arrowDirection(event); item >= 0 && next) {
+        focusNextPrevChild(*next);
         return;
+    }
     const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
     if (item < 0 || !press) {
         ProgramWindow::keyPressEvent(event);

@@ -266,9 +266,7 @@ QString dressDescription(const BoardWindow *board)
     if (worn.isEmpty())
         return QCoreApplication::translate("Accessibility", "%1, %2")
             .arg(doll, QCoreApplication::translate("Accessibility", definition.undressed.constData()));
-    const QString language = currentLanguage();
-    const QLocale locale = language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
-    return QCoreApplication::translate("Accessibility", "%1, wearing %2").arg(doll, locale.createSeparatedList(worn));
+    return QCoreApplication::translate("Accessibility", "%1, wearing %2").arg(doll, currentLocale().createSeparatedList(worn));
 }
 
 void attachGarmentAccessibility(BoardWindow *board)

@@ -1,7 +1,7 @@
 #include "printservice.h"
 
-#include <QCoreApplication>
-#include <QPluginLoader>
+#include "app/application.h"
+
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -9,13 +9,7 @@ namespace dolls {
 
 Printer *systemPrinter()
 {
-    const QString program = QCoreApplication::applicationDirPath();
-    for (const QString &place : {program, program + QStringLiteral("/" DOLLS_MODULE_FROM_PROGRAM)}) {
-        QPluginLoader module(place + QStringLiteral("/dolls-printer"));
-        if (auto *printer = qobject_cast<Printer *>(module.instance()))
-            return printer;
-    }
-    return nullptr;
+    return qobject_cast<Printer *>(programModule(QStringLiteral("dolls-printer")));
 }
 
 PrintService::PrintService(PrinterSource source, std::chrono::milliseconds limit)

@@ -1,11 +1,11 @@
 #include "sounds.h"
 
+#include "app/application.h"
 #include "app/language.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QPluginLoader>
 #include <QThread>
 #include <QTimer>
 #include <chrono>
@@ -43,18 +43,9 @@ class Sounds::Worker : public QObject
 public:
     void open(const QString &server)
     {
-        const QString program = QCoreApplication::applicationDirPath();
-        const QStringList places{program, program + QStringLiteral("/" DOLLS_MODULE_FROM_PROGRAM)};
-        for (const QString &place : places) {
-            QPluginLoader loader(place + QStringLiteral("/dolls-sound"));
-            // Kept loaded for the rest of the run: the module's libraries are not made to be
-            // taken out of a running program.
-            if (auto *module = qobject_cast<SoundModule *>(loader.instance())) {
-                output_ = module->open(server);
-                return;
-            }
-        }
         // No module (Qt Multimedia not installed, say): the program stays silent.
+        if (auto *module = qobject_cast<SoundModule *>(programModule(QStringLiteral("dolls-sound"))))
+            output_ = module->open(server);
     }
 
     void play(Cue cue, Clock::time_point asked)
@@ -136,8 +127,7 @@ void Sounds::say(const QString &words)
     // accessibility bus, off this thread.
     if (muted_ || words.isEmpty())
         return;
-    const QString language = currentLanguage();
-    const QLocale locale = language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
+    const QLocale locale = currentLocale();
     Worker *w = &worker();
     QMetaObject::invokeMethod(w, [w, words, locale, asked = Clock::now()] { w->say(words, locale, asked); });
 }
