@@ -126,7 +126,6 @@ BoardWindow::BoardWindow(const BoardDefinition &board, GarmentPictures &pictures
     back_ = addCommandButtons(this, {&board.back, 1}).front();
     attachGarmentAccessibility(this);
     followAssistiveTools(this, [this](bool listening) {
-        keyboard_ = listening;
         setFocusPolicy(listening ? Qt::TabFocus : Qt::NoFocus);
         if (!listening && hasFocus())
             back_->setFocus();
@@ -204,7 +203,7 @@ std::vector<int> BoardWindow::keyboardOrder() const
 
 bool BoardWindow::focusNextPrevChild(bool next)
 {
-    if (!keyboard_)
+    if (focusPolicy() == Qt::NoFocus) // no tool listens: Tab stays with the button
         return ProgramWindow::focusNextPrevChild(next);
     // The stops are the button, then the garments in keyboard order, round and round.
     const std::vector<int> order = keyboardOrder();

@@ -88,7 +88,6 @@ private:
     QAbstractButton *back_ = nullptr;
     int pressed_ = -1; // the item under the first press of a click, if any
     int focused_ = -1; // the garment the keyboard is on, while the board has the focus
-    bool keyboard_ = false; // whether Tab reaches the garments
 };
 
 } // namespace dolls
