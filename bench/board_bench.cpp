@@ -33,6 +33,25 @@ void finishRepaint(QWidget *window)
     QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
 }
 
+// Shows the window and returns once it has been painted. A new window is painted when its
+// platform exposes it, through the event loop: repaint() before then paints nothing.
+void showAndPaint(QWidget *window)
+{
+    struct PaintSeen : QObject {
+        bool seen = false;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            seen = seen || event->type() == QEvent::Paint;
+            return false;
+        }
+    } paint;
+    window->installEventFilter(&paint);
+    window->show();
+    while (!paint.seen)
+        QCoreApplication::processEvents();
+    window->removeEventFilter(&paint);
+}
+
 void BM_OpenBoardFirstTime(benchmark::State &state, WindowId definition)
 {
     for (auto _ : state) {
@@ -42,8 +61,7 @@ void BM_OpenBoardFirstTime(benchmark::State &state, WindowId definition)
         timer.start();
         auto board = std::make_unique<BoardWindow>(boardDefinition(definition), pictures);
         board->setGeometry(0, 0, 800, 600);
-        board->show();
-        board->repaint();
+        showAndPaint(board.get());
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         board.reset();
         QCoreApplication::processEvents();

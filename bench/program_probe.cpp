@@ -5,6 +5,7 @@
 #include "firstpaint.h"
 
 #include "app/application.h"
+#include "app/content.h"
 #include "app/language.h"
 #include "app/programwindow.h"
 #include "app/screenfit.h"
@@ -18,6 +19,7 @@
 
 int main(int argc, char *argv[])
 {
+    const auto contentRead = dolls::readContentAhead();
     QApplication app(argc, argv);
     const bool all = argc > 1 && std::strcmp(argv[1], "--all") == 0;
     // "--board N": the memory that board N (1 to 4) adds to the menu's

@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/content.h"
 #include "app/language.h"
 #include "app/screenfit.h"
 #include "program.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    const auto contentRead = dolls::readContentAhead();
     QApplication app(argc, argv);
     dolls::setUpApplication();
     dolls::fitScenesToScreen();

@@ -364,6 +364,12 @@ const Content &content()
     return loaded;
 }
 
+std::future<void> readContentAhead()
+{
+    // Where no thread can be started it is read on first use, as without this.
+    return std::async(std::launch::async | std::launch::deferred, [] { content(); });
+}
+
 const WindowDefinition &windowDefinition(WindowId id)
 {
     return content().windows[indexOf(id)];

@@ -15,6 +15,7 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <future>
 #include <optional>
 #include <span>
 #include <vector>
@@ -151,6 +152,12 @@ struct Content {
 // The program's own content, read from its resource on first use. A fault in it is a fault
 // of the build: the program stops with the message.
 const Content &content();
+
+// Reads the content on a thread of its own, to have it ready when the first window asks.
+// Called before the application object is made, it runs while Qt loads its platform, which
+// leaves a second core idle: the menu is up a few milliseconds sooner. Keep the future
+// until the program ends.
+std::future<void> readContentAhead();
 
 const WindowDefinition &windowDefinition(WindowId id);
 std::span<const MenuButtonRow> menuButtons();

@@ -135,24 +135,20 @@ namespace {
 // a null image, and the picture is left to the usual allocator. Every 4 KiB page of memory
 // new to the process costs a fault when it is first touched (about 15 us on a virtual
 // machine), and the first touch of a 2x background's pages costs more than decoding it. So a
-// large picture is given memory that the kernel may back with 2 MiB pages where it can: 512
-// times fewer faults.
+// large picture (from 1 MiB, as a 1x background) is given memory that the kernel may back
+// with 2 MiB pages: 512 times fewer faults. The block is aligned to such a page and rounded
+// up to whole ones (less than 1 MiB more for a 1x background), since a page only partly
+// inside it could not be backed so.
 QImage largePicture(QSize size, QImage::Format format)
 {
 #ifdef MADV_HUGEPAGE
     constexpr std::size_t largePage = std::size_t(2) << 20;
     const qsizetype bytesPerLine = (qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(std::max(size.height(), 0));
-    if (bytes >= largePage) {
-        // From the usual allocator still, so that the memory of a picture let go is used
-        // again for the next one without new faults; only the whole 2 MiB pages within it
-        // can be backed so, and memory already touched stays as it is.
-        if (void *memory = std::malloc(bytes)) {
-            const auto start = reinterpret_cast<std::uintptr_t>(memory);
-            const std::uintptr_t first = (start + largePage - 1) / largePage * largePage;
-            const std::uintptr_t end = (start + bytes) / largePage * largePage;
-            if (end > first)
-                madvise(reinterpret_cast<void *>(first), end - first, MADV_HUGEPAGE); // a hint: fine if refused
+    if (bytes >= largePage / 2) {
+        const std::size_t whole = (bytes + largePage - 1) / largePage * largePage;
+        if (void *memory = std::aligned_alloc(largePage, whole)) {
+            madvise(memory, whole, MADV_HUGEPAGE); // a hint: fine if refused
             return QImage(static_cast<uchar *>(memory), size.width(), size.height(), bytesPerLine, format,
                           [](void *held) { std::free(held); }, memory);
         }
@@ -205,7 +201,7 @@ QImage scaledTo(QImage image, QSize pixels, qreal ratio)
 QImage densePicture(const QString &path, qreal ratio)
 {
     if (ratio == 1.0)
-        return QImage(path);
+        return readLargePicture(path);
     if (ratio < 1.0) { // a scene shrunk to a small screen
         QImage image(path);
         return scaledTo(image, (QSizeF(image.size()) * ratio).toSize(), ratio);

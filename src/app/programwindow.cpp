@@ -26,7 +26,9 @@ ProgramWindow::ProgramWindow(const WindowDefinition &definition)
 
     if (definition.sharedIcon)
         setWindowIcon(QIcon(QString::fromLatin1(sharedIconPath)));
-    loadPicture();
+    // Read on a thread of its own while the window builds its controls and decodes their
+    // pictures: on two cores a board is up a few milliseconds sooner.
+    reading_ = readPicture();
 
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(restoredGeometry().size());
@@ -42,11 +44,16 @@ QRect ProgramWindow::restoredGeometry() const
     return client;
 }
 
-void ProgramWindow::loadPicture()
+std::future<QImage> ProgramWindow::readPicture() const
 {
-    // Opaque: the full-screen pictures need no alpha channel.
-    if (!definition_.picture.isEmpty())
-        picture_ = densePicture(localPicture(definition_.picture)).convertToFormat(QImage::Format_RGB32);
+    if (definition_.picture.isEmpty())
+        return {};
+    // Where no thread can be started it is read when first painted.
+    return std::async(std::launch::async | std::launch::deferred,
+                      [path = localPicture(definition_.picture), ratio = pictureRatio()] {
+                          // Opaque: the full-screen pictures need no alpha channel.
+                          return densePicture(path, ratio).convertToFormat(QImage::Format_RGB32);
+                      });
 }
 
 void ProgramWindow::hideAndRelease()
@@ -61,8 +68,10 @@ void ProgramWindow::hideAndRelease()
 
 void ProgramWindow::paintEvent(QPaintEvent *event)
 {
-    if (picture_.isNull())
-        loadPicture();
+    if (picture_.isNull() && !reading_.valid()) // given back by hideAndRelease()
+        reading_ = readPicture();
+    if (reading_.valid())
+        picture_ = reading_.get();
     QPainter painter(this);
     for (const QRect &part : event->region()) { // a moved garment exposes two rectangles
         painter.fillRect(part, background_);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+#include <future>
 
 class QAbstractButton;
 class QPainter;
@@ -49,10 +50,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void loadPicture();
+    // The background picture, ready to draw; null for a window without one.
+    std::future<QImage> readPicture() const;
 
     const WindowDefinition &definition_;
     QColor background_;
+    std::future<QImage> reading_; // the picture until its first paint
     QImage picture_;
 };
 
