@@ -19,7 +19,6 @@ void installAccessibleFactories()
     static const bool installed = [] {
         QAccessible::installFactory(pictureButtonAccessibleFactory);
         QAccessible::installFactory(boardAccessibleFactory);
-        QAccessible::installFactory(sheetPictureAccessibleFactory);
         return true;
     }();
     Q_UNUSED(installed);

@@ -18,7 +18,7 @@ public:
     std::atomic<int> calls = 0;     // pages asked for
     std::atomic<int> pages = 0;     // pages handed over
     std::atomic<int> abandoned = 0; // pages that found nobody waiting once they returned
-    QSize lastSize;                 // of the last picture handed over
+    PrintPicture last;              // the last picture handed over
 
     // Back to a new printer's state: no fault, no hang, nothing noted.
     void reset()
@@ -27,7 +27,7 @@ public:
         const std::lock_guard lock(gate_);
         calls = pages = abandoned = 0;
         fault_.clear();
-        lastSize = {};
+        last = {};
     }
 
     // From now on, print() returns this fault (empty: it prints).
@@ -62,7 +62,7 @@ public:
         }
         if (!fault_.isEmpty())
             return fault_;
-        lastSize = picture.image.size();
+        last = picture;
         ++pages;
         return {};
     }

@@ -454,15 +454,20 @@ private slots:
         QTRY_COMPARE(visibleWindows(*registry), QList<WindowId>{WindowId::Frmstart});
     }
 
-    // A sheet says what it prints as it opens, and Tab goes between PRINT and the way back.
+    // A sheet says what it prints as it opens, its drawing is a picture named so, and Tab
+    // goes between PRINT and the way back.
     void sheetDescribedAndTabbed()
     {
         for (WindowId id : sheetWindows) {
             registry->show(id);
             QWidget *sheet = registry->window(id);
             QVERIFY(QTest::qWaitForWindowActive(sheet));
-            QCOMPARE(accessible(sheet)->text(QAccessible::Description),
-                     QString::fromUtf8(sheetDefinition(id).picture.description));
+            const QString description = QString::fromUtf8(sheetDefinition(id).picture.description);
+            QCOMPARE(accessible(sheet)->text(QAccessible::Description), description);
+            QAccessibleInterface *drawing = accessible(sheet->findChild<QWidget *>(sheetDefinition(id).picture.name));
+            QVERIFY(drawing);
+            QCOMPARE(drawing->role(), QAccessible::Graphic);
+            QCOMPARE(drawing->text(QAccessible::Name), description);
             const QString first = focused();
             press(Qt::Key_Tab);
             QVERIFY(focused() != first && !focused().isEmpty());

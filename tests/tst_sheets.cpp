@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QImageReader>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -53,7 +55,7 @@ private slots:
         registry.show(window);
         auto *sheet = qobject_cast<SheetWindow *>(registry.window(window));
         QVERIFY(sheet);
-        auto *drawing = sheet->findChild<SheetPicture *>(picture);
+        auto *drawing = sheet->findChild<QLabel *>(picture);
         QVERIFY(drawing);
         QCOMPARE(drawing->geometry(), pictureRect);
         // Stretched to fill its rectangle: a corner of the drawing shows in the control's corner.
@@ -88,7 +90,11 @@ private slots:
         QVERIFY(pressPrint(sheet).isEmpty());
         QCOMPARE(printer.calls.load(), 2);
         QCOMPARE(printer.pages.load(), 2);
-        QCOMPARE(printer.lastSize, QSize(800, 600));
+        // The sheet's own drawing, whole, and its vector drawing to print it sharp.
+        const SheetPictureRow &row = sheetDefinition(WindowId::Frmdoll).picture;
+        QCOMPARE(printer.last.picture, localPicture(row.picture));
+        QCOMPARE(QImageReader(printer.last.picture).size(), QSize(800, 600));
+        QCOMPARE(printer.last.vector, localPicture(row.vector));
     }
 
     // Every failure, the printer's own or a missing printing module, ends in one message per
@@ -136,7 +142,7 @@ private slots:
         registry.show(WindowId::Frmdoll);
         auto *sheet = qobject_cast<SheetWindow *>(registry.window(WindowId::Frmdoll));
         QVERIFY(QTest::qWaitForWindowExposed(sheet));
-        auto *drawing = sheet->findChild<SheetPicture *>("Imgdoll");
+        auto *drawing = sheet->findChild<QLabel *>("Imgdoll");
         printer.hang();
 
         struct PaintCounter : QObject {

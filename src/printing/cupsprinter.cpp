@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -13,34 +14,6 @@
 namespace dolls {
 
 namespace {
-
-// The destination the system sends print jobs to: LPDEST or PRINTER where set, else the
-// default destination. Never the first printer of the list when there is no default.
-QString destinationName()
-{
-    for (const char *variable : {"LPDEST", "PRINTER"}) {
-        const QString name = qEnvironmentVariable(variable);
-        if (!name.isEmpty())
-            return name;
-    }
-    return QPrinterInfo::defaultPrinterName();
-}
-
-// What CUPS itself says against the destination: missing, refusing jobs or stopped.
-QString destinationFault(const QString &name)
-{
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
-    if (!dest)
-        return QStringLiteral("no such printer: ") + name;
-    const QByteArray accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    const QByteArray state = cupsGetOption("printer-state", dest->num_options, dest->options);
-    cupsFreeDests(1, dest);
-    if (accepting == "false")
-        return QStringLiteral("the printer does not accept jobs");
-    if (state == "5")
-        return QStringLiteral("the printer is stopped");
-    return {};
-}
 
 // Qt has no public way to pass options to a CUPS job; its CUPS engine takes them, as
 // name/value pairs, under this property key of its own (PPK_CupsOptions).
@@ -88,7 +61,7 @@ void paint(QPainter &painter, const PrintPicture &picture, const QRect &target)
     if (!picture.vector.isEmpty())
         qWarning("printing the picture instead of its unreadable drawing %s", qPrintable(picture.vector));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, picture.image);
+    painter.drawImage(target, QImage(picture.picture));
 }
 
 const QString nobodyWaits = QStringLiteral("nobody waits for the page any more");
@@ -98,12 +71,12 @@ const QString nobodyWaits = QStringLiteral("nobody waits for the page any more")
 QString CupsPrinter::print(const PrintPicture &picture, const std::function<bool()> &abandoned)
 {
     const std::time_t started = std::time(nullptr) - 1;
-    const QString name = destinationName();
-    const QPrinterInfo info = name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(name);
+    // CUPS names the default: LPDEST or PRINTER where set, never the first of the list.
+    const QPrinterInfo info = QPrinterInfo::printerInfo(QPrinterInfo::defaultPrinterName());
     if (info.isNull())
         return QStringLiteral("no printer");
-    if (const QString fault = destinationFault(info.printerName()); !fault.isEmpty())
-        return fault;
+    if (info.state() == QPrinter::Error)
+        return QStringLiteral("the printer is stopped");
     if (abandoned())
         return nobodyWaits;
 
@@ -115,7 +88,7 @@ QString CupsPrinter::print(const PrintPicture &picture, const std::function<bool
     if (!printer.setPageSize(paper) || !printer.setPageOrientation(QPageLayout::Portrait))
         return QStringLiteral("the printer does not take the page size");
     const QPageLayout fed = printer.pageLayout();
-    const PagePlacement placed = placePicture(picture.image.size(), paper, fed.minimumMargins(), fed.units(), printer.resolution());
+    const PagePlacement placed = placePicture(QImageReader(picture.picture).size(), paper, fed.minimumMargins(), fed.units(), printer.resolution());
     if (placed.target.isEmpty())
         return QStringLiteral("nothing to print: the picture or the printable area is empty");
     if (!printer.setPageOrientation(placed.layout.orientation()))

@@ -4,7 +4,6 @@
 // hands it over, and the page placement that the call follows. The system's printer lives in
 // a module of its own (dolls-printer), a Qt plugin of this interface.
 
-#include <QImage>
 #include <QPageLayout>
 #include <QRect>
 #include <QString>
@@ -13,10 +12,10 @@
 
 namespace dolls {
 
-// A picture to print: the image, and where it has one, the same drawing as an SVG resource,
-// which the printer draws instead of the image, at its own resolution.
+// A picture to print: its file, and where it has one, the same drawing as an SVG file, which
+// the printer draws instead, at its own resolution.
 struct PrintPicture {
-    QImage image;
+    QString picture;
     QString vector;
 };
 

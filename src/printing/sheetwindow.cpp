@@ -1,12 +1,11 @@
 #include "sheetwindow.h"
 
-#include "app/accessibility.h"
 #include "app/application.h"
 #include "app/language.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QPainter>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <array>
@@ -16,36 +15,22 @@ namespace dolls {
 const char *const noPrinterMessage =
     QT_TRANSLATE_NOOP("Printing", "No printer present make sure printer is online and try again");
 
-QAccessibleInterface *sheetPictureAccessibleFactory(const QString &key, QObject *object)
-{
-    if (key != QLatin1String(SheetPicture::staticMetaObject.className()))
-        return nullptr;
-    auto *picture = static_cast<SheetPicture *>(object);
-    return new PictureAccessible(picture, picture->description());
-}
-
 SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     : ProgramWindow(windowDefinition(sheet.window)), sheet_(sheet), printing_(printing)
 {
     const QString path = localPicture(sheet.picture.picture);
-    QImage image(path);
-    image.convertTo(QImage::Format_RGB32); // as the screen and the printer both draw it fastest
-    picture_ = {image, localPicture(sheet.picture.vector)};
-    // The printer gets the drawing as it is. A denser screen gets it from its 2x pixels,
-    // reduced once to the control's own device pixels: less to keep, nothing to scale
-    // at each paint.
-    const QImage shown = pictureRatio() > 1.0
-        ? stretchedPicture(path, sheet.picture.rect.size()).convertToFormat(QImage::Format_RGB32)
-        : image;
-
-    auto *control = new SheetPicture(sheet.picture.name, shown,
-                                     QCoreApplication::translate("Sheets", sheet.picture.description.constData()), this);
+    picture_ = {path, localPicture(sheet.picture.vector)}; // the printer reads them when it prints
+    // The drawing stretched to its control once, in the screen's own pixels (from its 2x
+    // pixels on a denser screen): nothing is scaled at each paint.
+    auto *control = new QLabel(this);
+    control->setObjectName(sheet.picture.name);
     control->setGeometry(sheet.picture.rect);
+    control->setAttribute(Qt::WA_OpaquePaintEvent);
+    control->setPixmap(QPixmap::fromImage(stretchedPicture(path, sheet.picture.rect.size())));
+    const QString description = QCoreApplication::translate("Sheets", sheet.picture.description.constData());
+    control->setAccessibleName(description);
     // A screen reader says the window's description as the window opens: what it would print.
-    setAccessibleDescription(control->description());
-    dropEarlyAccessible(control, [](const QAccessibleInterface *iface) {
-        return dynamic_cast<const PictureAccessible *>(iface) != nullptr;
-    });
+    setAccessibleDescription(description);
 
     const std::array rows{sheet.print, sheet.back};
     const std::vector<QPushButton *> buttons = addCommandButtons(this, rows);
@@ -63,20 +48,6 @@ SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
         pending_.future().cancel();
         endPress(QStringLiteral("the printer did not answer within %1 ms").arg(printing_.limit().count()));
     });
-}
-
-SheetPicture::SheetPicture(const QString &name, const QImage &drawing, const QString &description, QWidget *parent)
-    : QWidget(parent), drawing_(drawing), description_(description)
-{
-    setObjectName(name);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void SheetPicture::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), drawing_);
 }
 
 void SheetWindow::Cmdprint_Click()
@@ -98,11 +69,6 @@ void SheetWindow::endPress(const QString &fault)
     }
     qWarning("printing failed: %s", qPrintable(fault));
     emit printRefused();
-    showNoPrinterMessage();
-}
-
-void SheetWindow::showNoPrinterMessage()
-{
     auto *box = new QMessageBox(sheet_.informationIcon ? QMessageBox::Information : QMessageBox::NoIcon,
                                 QCoreApplication::translate("Windows", programName),
                                 QCoreApplication::translate("Printing", noPrinterMessage), QMessageBox::Ok, this);

@@ -5,7 +5,6 @@
 #include "printer.h"
 #include "printservice.h"
 
-#include <QAccessible>
 #include <QFutureWatcher>
 #include <QString>
 #include <QTimer>
@@ -13,30 +12,8 @@
 
 namespace dolls {
 
-// Makes a sheet picture's accessible object (see installAccessibleFactories()).
-QAccessibleInterface *sheetPictureAccessibleFactory(const QString &key, QObject *object);
-
 // What a sheet says when printing fails, exactly.
 extern const char *const noPrinterMessage;
-
-// The sheet's picture control: its drawing stretched to fill it. At 1x it draws straight
-// from the one decoded copy of the drawing that printing uses too; on a denser screen
-// from the drawing's 2x pixels, reduced to the control's size.
-class SheetPicture : public QWidget
-{
-    Q_OBJECT
-public:
-    SheetPicture(const QString &name, const QImage &drawing, const QString &description, QWidget *parent);
-
-    const QString &description() const { return description_; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QImage drawing_;
-    QString description_;
-};
 
 // A printable sheet: its drawing, PRINT, and the way back to the menu.
 class SheetWindow : public ProgramWindow
@@ -59,7 +36,6 @@ private:
     // until the press has ended, whichever way they come.
     void Cmdprint_Click();
     void endPress(const QString &fault);
-    void showNoPrinterMessage();
 
     const SheetDefinition &sheet_;
     PrintService &printing_;
