@@ -43,8 +43,10 @@ QMap<QString, QString> textsOf(WindowId id)
     texts.insert(name, window->windowTitle());
     for (const QPushButton *b : window->findChildren<QPushButton *>())
         texts.insert(name + QLatin1Char('.') + b->objectName(), shownCaption(b));
-    for (const QLabel *l : window->findChildren<QLabel *>())
-        texts.insert(name + QLatin1Char('.') + l->objectName(), l->text());
+    for (const QLabel *l : window->findChildren<QLabel *>()) {
+        if (l->pixmap().isNull()) // a sheet's drawing is a label too
+            texts.insert(name + QLatin1Char('.') + l->objectName(), l->text());
+    }
     return texts;
 }
 

@@ -131,14 +131,14 @@ qreal pictureRatio()
 
 namespace {
 
-// A picture of `size` in `format`, its pixels not yet set, where it takes several MiB; else
-// a null image, and the picture is left to the usual allocator. Every 4 KiB page of memory
-// new to the process costs a fault when it is first touched (about 15 us on a virtual
-// machine), and the first touch of a 2x background's pages costs more than decoding it. So a
-// large picture (from 1 MiB, as a 1x background) is given memory that the kernel may back
-// with 2 MiB pages: 512 times fewer faults. The block is aligned to such a page and rounded
-// up to whole ones (less than 1 MiB more for a 1x background), since a page only partly
-// inside it could not be backed so.
+// A picture of `size` in `format`, its pixels not yet set, where it takes a MiB or more (a
+// 1x background); else a null image, and the picture is left to the usual allocator. Every
+// 4 KiB page of memory new to the process costs a fault when it is first touched (about
+// 15 us on a virtual machine), and the first touch of a 2x background's pages costs more
+// than decoding it. So a large picture gets memory of its own that the kernel may back with
+// 2 MiB pages, 512 times fewer faults: aligned to such a page and rounded up to whole ones,
+// since a page only partly inside could not be backed so. Being its own mapping, it goes
+// back to the system as soon as the picture is let go, as when a window hides.
 QImage largePicture(QSize size, QImage::Format format)
 {
 #ifdef MADV_HUGEPAGE
@@ -147,10 +147,27 @@ QImage largePicture(QSize size, QImage::Format format)
     const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(std::max(size.height(), 0));
     if (bytes >= largePage / 2) {
         const std::size_t whole = (bytes + largePage - 1) / largePage * largePage;
-        if (void *memory = std::aligned_alloc(largePage, whole)) {
-            madvise(memory, whole, MADV_HUGEPAGE); // a hint: fine if refused
-            return QImage(static_cast<uchar *>(memory), size.width(), size.height(), bytesPerLine, format,
-                          [](void *held) { std::free(held); }, memory);
+        void *mapped = mmap(nullptr, whole + largePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped != MAP_FAILED) {
+            // Keeps the aligned part of the mapping only.
+            auto *start = static_cast<char *>(mapped);
+            char *aligned = start + (largePage - reinterpret_cast<std::uintptr_t>(start) % largePage) % largePage;
+            if (aligned > start)
+                munmap(start, std::size_t(aligned - start));
+            if (char *end = aligned + whole; end < start + whole + largePage)
+                munmap(end, std::size_t(start + whole + largePage - end));
+            madvise(aligned, whole, MADV_HUGEPAGE); // a hint: fine if refused
+            struct Mapping {
+                void *at;
+                std::size_t bytes;
+            };
+            const auto unmap = [](void *held) {
+                const auto *mapping = static_cast<Mapping *>(held);
+                munmap(mapping->at, mapping->bytes);
+                delete mapping;
+            };
+            return QImage(reinterpret_cast<uchar *>(aligned), size.width(), size.height(), bytesPerLine, format, unmap,
+                          new Mapping{aligned, whole});
         }
     }
 #endif

@@ -26,7 +26,10 @@ SheetWindow::SheetWindow(const SheetDefinition &sheet, PrintService &printing)
     control->setObjectName(sheet.picture.name);
     control->setGeometry(sheet.picture.rect);
     control->setAttribute(Qt::WA_OpaquePaintEvent);
-    control->setPixmap(QPixmap::fromImage(stretchedPicture(path, sheet.picture.rect.size())));
+    QImage shown = stretchedPicture(path, sheet.picture.rect.size());
+    // As the widget has it (in steps of 1/65536): for any other ratio a label draws a copy.
+    shown.setDevicePixelRatio(control->devicePixelRatio());
+    control->setPixmap(QPixmap::fromImage(std::move(shown)));
     const QString description = QCoreApplication::translate("Sheets", sheet.picture.description.constData());
     control->setAccessibleName(description);
     // A screen reader says the window's description as the window opens: what it would print.
