@@ -72,6 +72,29 @@ BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_boy, WindowId::Frmpinkboy)->UseMan
 BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_girl, WindowId::Frmbgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_girl, WindowId::Frmpgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
+// The same from the menu, as the program opens it: the menu has read every board's pictures
+// ahead while it waited for the click.
+void BM_OpenBoardFromMenu(benchmark::State &state, WindowId definition)
+{
+    for (auto _ : state) {
+        GarmentPictures pictures;
+        pictures.decodeAhead(content().boards);
+        pictures.decode({}); // the child's moment of choosing: the pictures are read by now
+        QElapsedTimer timer;
+        timer.start();
+        auto board = std::make_unique<BoardWindow>(boardDefinition(definition), pictures);
+        board->setGeometry(0, 0, 800, 600);
+        showAndPaint(board.get());
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        board.reset();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK_CAPTURE(BM_OpenBoardFromMenu, brown_boy, WindowId::Frmbboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFromMenu, pink_boy, WindowId::Frmpinkboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFromMenu, brown_girl, WindowId::Frmbgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardFromMenu, pink_girl, WindowId::Frmpgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
 // A click that puts a garment on, through to the repainted board; each round also takes
 // it off again (not timed), so every timed click moves it.
 void BM_ClickToRepaint(benchmark::State &state, WindowId definition, const char *item)

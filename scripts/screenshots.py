@@ -62,7 +62,7 @@ def main():
     os.makedirs(out, exist_ok=True)
     read, write = os.pipe()
     screen = "%dx%dx24" % (screen_size or (round(800 * scale), round(600 * scale)))
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp"],
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
                             pass_fds=(write,), stderr=subprocess.DEVNULL)
     os.close(write)
     display = ":" + os.read(read, 16).decode().strip()

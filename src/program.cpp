@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QShortcut>
+#include <QTimer>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 
@@ -46,11 +48,42 @@ std::unique_ptr<ProgramWindow> buildProgramWindow(WindowId id, PrintService &pri
     Q_UNREACHABLE();
 }
 
+namespace {
+
+// Runs `then` once `window` has been painted for the first time, from the event loop.
+void afterFirstPaint(QWidget *window, std::function<void()> then)
+{
+    class Watch : public QObject
+    {
+    public:
+        Watch(std::function<void()> then, QObject *parent) : QObject(parent), then_(std::move(then)) {}
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, watched, then_);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> then_;
+    };
+    window->installEventFilter(new Watch(std::move(then), window));
+}
+
+} // namespace
+
 ProgramWindows::ProgramWindows(PrinterSource source, std::chrono::milliseconds limit, Sounds *sounds)
     : WindowRegistry([this, sounds](WindowId id) {
           std::unique_ptr<ProgramWindow> window = buildProgramWindow(id, *printing_, garmentPictures_);
           if (sounds)
               attachSounds(id, window.get(), *sounds);
+          // A child takes a moment to choose a doll: time enough to have every board's
+          // pictures ready, so that the board is there at once.
+          if (id == WindowId::Frmstart)
+              afterFirstPaint(window.get(), [this] { garmentPictures_.decodeAhead(content().boards); });
           return window;
       }),
       printing_(std::make_unique<PrintService>(std::move(source), limit))

@@ -44,7 +44,8 @@ geometry() { xdotool getwindowgeometry "$1" | tr -d ' ' | sed -n 's/^Position:\(
 click() { xdotool mousemove "$1" "$2" click 1; }
 shot() { [ -n "$shots" ] && import -window root "$shots/$1.png" || true; }
 
-QT_QPA_PLATFORM=xcb "$program" &
+log=$(mktemp)
+QT_QPA_PLATFORM=xcb "$program" 2> >(tee "$log" >&2) &
 app=$!
 
 # The first start may read the program from a cold disk on a busy machine.
@@ -92,4 +93,8 @@ kill -0 "$app" 2>/dev/null && fail "GOODBYE did not end the program"
 status=0; wait "$app" || status=$?
 app=
 [ "$status" = 0 ] || fail "the program ended with status $status"
+# Qt takes its main thread from the first thread that meets a QObject; a program whose
+# start-up work on another thread got there first runs its event loop on the wrong terms.
+! grep -q "not created in the main() thread" "$log" || fail "Qt took another thread for the main one"
+rm -f "$log"
 echo "the program started, navigated and ended with status 0"

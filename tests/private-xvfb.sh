@@ -11,7 +11,9 @@ start_xvfb() {
         # Taken: a socket of that number, or something answering there already.
         [ -e "/tmp/.X11-unix/X$display" ] && continue
         answers "$display" && continue
-        Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp 2>/dev/null &
+        # -noreset: by default the server resets when its last client leaves, as the check
+        # below does, and a program connecting during that reset is refused.
+        Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp -noreset 2>/dev/null &
         xvfb=$!
         for _ in $(seq 100); do
             kill -0 "$xvfb" 2>/dev/null || break

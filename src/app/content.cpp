@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QThread>
 #include <QJsonObject>
 #include <QPalette>
 #include <QSet>
@@ -366,6 +367,10 @@ const Content &content()
 
 std::future<void> readContentAhead()
 {
+    // Qt takes the first thread that meets a QObject (the reader's QFile) for the main
+    // thread, whatever thread then makes the application object. Met here first, this one
+    // is it.
+    QThread::currentThread();
     // Where no thread can be started it is read on first use, as without this.
     return std::async(std::launch::async | std::launch::deferred, [] { content(); });
 }

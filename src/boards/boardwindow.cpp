@@ -18,79 +18,36 @@ namespace dolls {
 
 namespace {
 
-// The picture with a palette of its own colours, one of them transparent; unchanged where
-// it has more colours than a palette holds.
-QImage withPalette(const QImage &decoded)
-{
-    if (decoded.format() == QImage::Format_Indexed8)
-        return decoded; // read with its palette already (a PNG)
-    const QImage argb = decoded.convertToFormat(QImage::Format_ARGB32);
-    QImage indexed(argb.size(), QImage::Format_Indexed8);
-    QList<QRgb> table;
-    QHash<QRgb, int> entry;
-    const int width = argb.width(), height = argb.height();
-    QRgb previous = 0;
-    int previousIndex = -1; // most pixels repeat their left neighbour: no look-up for those
-    struct Recent {
-        QRgb colour = 0;
-        int index = -1;
-    };
-    std::vector<Recent> recents(1024); // the colours met, by a hash of their own, before the table
-    for (int y = 0; y < height; ++y) {
-        const auto *in = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        uchar *out = indexed.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const QRgb colour = qAlpha(in[x]) == 0 ? 0u : in[x];
-            if (colour != previous || previousIndex < 0) {
-                Recent &recent = recents[(colour * 2654435761u) >> 22];
-                if (recent.index < 0 || recent.colour != colour) {
-                    auto found = entry.constFind(colour);
-                    if (found == entry.constEnd()) {
-                        if (table.size() == 256)
-                            return argb;
-                        found = entry.insert(colour, int(table.size()));
-                        table.append(colour);
-                    }
-                    recent = {colour, *found};
-                }
-                previous = colour;
-                previousIndex = recent.index;
-            }
-            out[x] = uchar(previousIndex);
-        }
-    }
-    indexed.setColorTable(table);
-    indexed.setDevicePixelRatio(decoded.devicePixelRatio());
-    return indexed;
-}
-
-// Above 1x, a garment is kept as its 2x pixels are, one byte a pixel, whatever the scale:
-// nearly every garment is stretched to its rectangle as it is painted anyway, so reducing it
-// first for a fractional scale would cost time and four times the memory, and no sharpness.
+// Kept ready to draw: a garment is stretched to its rectangle at each paint (the wardrobe's
+// is smaller than the doll's), and the painter's fast smooth path takes premultiplied
+// colours only; from a palette it would convert every pixel at every paint. Above 1x it is
+// kept as its 2x pixels are, whatever the scale, for the same reason.
 QImage decodeGarment(const QByteArray &picture)
 {
     const qreal ratio = pictureRatio();
-    return withPalette(densePicture(QStringLiteral(":/pictures/garments/%1.gif").arg(QLatin1String(picture)),
-                                    ratio > 1.0 ? 2.0 : ratio));
+    return densePicture(QStringLiteral(":/pictures/garments/%1.gif").arg(QLatin1String(picture)), ratio > 1.0 ? 2.0 : ratio)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
 
-void GarmentPictures::decode(std::span<const GarmentRow> items)
+std::vector<QByteArray> GarmentPictures::missing(std::span<const GarmentRow> items, std::vector<QByteArray> names) const
 {
-    std::vector<QByteArray> missing;
     for (const GarmentRow &item : items) {
         const QByteArray key(item.picture);
-        if (!decoded_.contains(key) && std::find(missing.begin(), missing.end(), key) == missing.end())
-            missing.push_back(key);
+        if (!decoded_.contains(key) && std::find(names.begin(), names.end(), key) == names.end())
+            names.push_back(key);
     }
-    if (missing.empty())
-        return;
-    const std::size_t workers = std::clamp<std::size_t>(QThread::idealThreadCount(), 1, std::min<std::size_t>(4, missing.size()));
-    std::vector<QImage> images(missing.size());
+    return names;
+}
+
+GarmentPictures::Decoded GarmentPictures::decodeSpread(const std::vector<QByteArray> &names)
+{
+    const std::size_t workers = std::clamp<std::size_t>(QThread::idealThreadCount(), 1, std::min<std::size_t>(4, names.size()));
+    Decoded decoded(names.size());
     auto decodeEvery = [&](std::size_t first) {
-        for (std::size_t i = first; i < missing.size(); i += workers)
-            images[i] = decodeGarment(missing[i]);
+        for (std::size_t i = first; i < names.size(); i += workers)
+            decoded[i] = {names[i], decodeGarment(names[i])};
     };
     std::vector<std::future<void>> others;
     for (std::size_t worker = 1; worker < workers; ++worker)
@@ -98,12 +55,38 @@ void GarmentPictures::decode(std::span<const GarmentRow> items)
     decodeEvery(0);
     for (auto &other : others)
         other.get();
-    for (std::size_t i = 0; i < missing.size(); ++i)
-        decoded_.insert(missing[i], images[i]);
+    return decoded;
+}
+
+void GarmentPictures::keep(Decoded decoded)
+{
+    for (auto &[name, image] : decoded)
+        decoded_.insert(name, std::move(image));
+}
+
+void GarmentPictures::decode(std::span<const GarmentRow> items)
+{
+    if (ahead_.valid())
+        keep(ahead_.get());
+    if (const std::vector<QByteArray> names = missing(items); !names.empty())
+        keep(decodeSpread(names));
+}
+
+void GarmentPictures::decodeAhead(std::span<const BoardDefinition> boards)
+{
+    if (ahead_.valid())
+        return;
+    std::vector<QByteArray> names;
+    for (const BoardDefinition &board : boards)
+        names = missing(board.items, std::move(names));
+    if (!names.empty())
+        ahead_ = std::async(std::launch::async, [names = std::move(names)] { return decodeSpread(names); });
 }
 
 QImage GarmentPictures::picture(const QByteArray &name)
 {
+    if (ahead_.valid())
+        keep(ahead_.get());
     auto found = decoded_.constFind(name);
     if (found == decoded_.constEnd())
         found = decoded_.insert(name, decodeGarment(name));

@@ -7,13 +7,14 @@
 #include <QHash>
 #include <QImage>
 #include <span>
+#include <future>
+#include <utility>
 #include <vector>
 
 namespace dolls {
 
 // The garment pictures decoded so far, by their file's base name: each is decoded once and
-// shared by every board that shows it. A picture is kept with one byte a pixel (its own
-// palette, with the transparent colour in it), as the GIF was, where its colours allow.
+// shared by every board that shows it.
 class GarmentPictures
 {
 public:
@@ -24,8 +25,19 @@ public:
     // cores (on a 2x screen there are four times the pixels to decode).
     void decode(std::span<const GarmentRow> items);
 
+    // Starts decoding the pictures of every board on threads of their own, while the menu
+    // waits for a click; the next decode() takes them, waiting for any not done yet.
+    void decodeAhead(std::span<const BoardDefinition> boards);
+
 private:
+    using Decoded = std::vector<std::pair<QByteArray, QImage>>;
+    // The pictures of `items` neither decoded nor in `names` yet, added to `names`.
+    std::vector<QByteArray> missing(std::span<const GarmentRow> items, std::vector<QByteArray> names = {}) const;
+    static Decoded decodeSpread(const std::vector<QByteArray> &names);
+    void keep(Decoded decoded);
+
     QHash<QByteArray, QImage> decoded_;
+    std::future<Decoded> ahead_;
 };
 
 // A dress-up board: the doll on its field, the garments drawn over it in their layers, and
