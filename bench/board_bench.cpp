@@ -52,11 +52,18 @@ void showAndPaint(QWidget *window)
     window->removeEventFilter(&paint);
 }
 
-void BM_OpenBoardFirstTime(benchmark::State &state, WindowId definition)
+// Opens the board afresh each round, through to its first paint. `fromMenu`: as the program
+// opens it, the menu having read every board's pictures ahead while it waited for a click;
+// else none is decoded yet, as for a board opened before that.
+void openBoard(benchmark::State &state, WindowId definition, bool fromMenu)
 {
     for (auto _ : state) {
-        GarmentPictures pictures; // none decoded yet, as when the program has opened no board
+        GarmentPictures pictures;
         QPixmapCache::clear(); // in case anything kept what it loaded from files: start cold
+        if (fromMenu) {
+            pictures.decodeAhead(content().boards);
+            pictures.decode({}); // the child's moment of choosing: the pictures are read by now
+        }
         QElapsedTimer timer;
         timer.start();
         auto board = std::make_unique<BoardWindow>(boardDefinition(definition), pictures);
@@ -67,28 +74,19 @@ void BM_OpenBoardFirstTime(benchmark::State &state, WindowId definition)
         QCoreApplication::processEvents();
     }
 }
+
+void BM_OpenBoardFirstTime(benchmark::State &state, WindowId definition)
+{
+    openBoard(state, definition, false);
+}
 BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_boy, WindowId::Frmbboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_boy, WindowId::Frmpinkboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_girl, WindowId::Frmbgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_girl, WindowId::Frmpgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
-// The same from the menu, as the program opens it: the menu has read every board's pictures
-// ahead while it waited for the click.
 void BM_OpenBoardFromMenu(benchmark::State &state, WindowId definition)
 {
-    for (auto _ : state) {
-        GarmentPictures pictures;
-        pictures.decodeAhead(content().boards);
-        pictures.decode({}); // the child's moment of choosing: the pictures are read by now
-        QElapsedTimer timer;
-        timer.start();
-        auto board = std::make_unique<BoardWindow>(boardDefinition(definition), pictures);
-        board->setGeometry(0, 0, 800, 600);
-        showAndPaint(board.get());
-        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        board.reset();
-        QCoreApplication::processEvents();
-    }
+    openBoard(state, definition, true);
 }
 BENCHMARK_CAPTURE(BM_OpenBoardFromMenu, brown_boy, WindowId::Frmbboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK_CAPTURE(BM_OpenBoardFromMenu, pink_boy, WindowId::Frmpinkboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
