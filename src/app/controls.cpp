@@ -225,13 +225,9 @@ QImage densePicture(const QString &path, qreal ratio)
     }
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const QString dense = path.left(dot) + QLatin1String("@2x");
-    // Read as the screen draws it at 2x and above, where the memory of one picture let go
-    // serves the next; for a fractional scale it is reduced at once, so it is read into
-    // memory that is quick to touch the first time.
-    const auto read = [ratio](const QString &file) { return ratio >= 2.0 ? QImage(file) : readLargePicture(file); };
-    QImage image = read(dense + path.mid(dot));
+    QImage image = readLargePicture(dense + path.mid(dot));
     if (image.isNull())
-        image = read(dense + QLatin1String(".png")); // GIF pictures have PNG ones
+        image = readLargePicture(dense + QLatin1String(".png")); // GIF pictures have PNG ones
     if (image.isNull())
         return QImage(path);
     if (ratio >= 2.0) {
