@@ -367,9 +367,9 @@ const Content &content()
 
 std::future<void> readContentAhead()
 {
-    // Qt takes the first thread that meets a QObject (the reader's QFile) for the main
-    // thread, whatever thread then makes the application object. Met here first, this one
-    // is it.
+    // Qt takes the first thread that meets a QObject (the reader's QFile) for its main
+    // thread for as long as that thread lives, whatever thread makes the application object
+    // meanwhile. Met here first, this one is it.
     QThread::currentThread();
     // Where no thread can be started it is read on first use, as without this.
     return std::async(std::launch::async | std::launch::deferred, [] { content(); });
