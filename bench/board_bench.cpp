@@ -54,8 +54,9 @@ void showAndPaint(QWidget *window)
 
 // Opens the board afresh each round, through to its first paint. `fromMenu`: as the program
 // opens it, the menu having read every board's pictures ahead while it waited for a click;
-// else none is decoded yet, as for a board opened before that.
-void openBoard(benchmark::State &state, WindowId definition, bool fromMenu)
+// else none is decoded yet, as for a board opened before that. `pressed`: the board is built
+// as its button is pressed, and timed from the click that comes this much later.
+void openBoard(benchmark::State &state, WindowId definition, bool fromMenu, int pressed = 0)
 {
     for (auto _ : state) {
         GarmentPictures pictures;
@@ -64,9 +65,15 @@ void openBoard(benchmark::State &state, WindowId definition, bool fromMenu)
             pictures.decodeAhead(content().boards);
             pictures.decode({}); // the child's moment of choosing: the pictures are read by now
         }
+        std::unique_ptr<BoardWindow> board;
+        if (pressed > 0) {
+            board = std::make_unique<BoardWindow>(boardDefinition(definition), pictures);
+            QTest::qWait(pressed);
+        }
         QElapsedTimer timer;
         timer.start();
-        auto board = std::make_unique<BoardWindow>(boardDefinition(definition), pictures);
+        if (!board)
+            board = std::make_unique<BoardWindow>(boardDefinition(definition), pictures);
         board->setGeometry(0, 0, 800, 600);
         showAndPaint(board.get());
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
@@ -92,6 +99,14 @@ BENCHMARK_CAPTURE(BM_OpenBoardFromMenu, brown_boy, WindowId::Frmbboy)->UseManual
 BENCHMARK_CAPTURE(BM_OpenBoardFromMenu, pink_boy, WindowId::Frmpinkboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK_CAPTURE(BM_OpenBoardFromMenu, brown_girl, WindowId::Frmbgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 BENCHMARK_CAPTURE(BM_OpenBoardFromMenu, pink_girl, WindowId::Frmpgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// From the click, the board having been built at the press 80 ms before (a quick click).
+void BM_OpenBoardOnClick(benchmark::State &state, WindowId definition)
+{
+    openBoard(state, definition, true, 80);
+}
+BENCHMARK_CAPTURE(BM_OpenBoardOnClick, brown_boy, WindowId::Frmbboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK_CAPTURE(BM_OpenBoardOnClick, pink_girl, WindowId::Frmpgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // A click that puts a garment on, through to the repainted board; each round also takes
 // it off again (not timed), so every timed click moves it.

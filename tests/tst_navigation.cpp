@@ -187,6 +187,22 @@ private slots:
         QCOMPARE(runUntilEnd([&] { registry.window(WindowId::Frmstart)->close(); }), 0);
     }
 
+    // A press builds the window its button opens, for the click to show it at once; a press
+    // let go beside the button opens nothing.
+    void aPressBuildsWhatItsClickShows()
+    {
+        ProgramRegistry registry;
+        registry.show(WindowId::Frmstart);
+        auto *button = registry.window(WindowId::Frmstart)->findChild<QAbstractButton *>(QStringLiteral("bgirlbutton"));
+        QVERIFY(button);
+        QTest::mousePress(button, Qt::LeftButton);
+        QVERIFY(registry.isBuilt(WindowId::Frmbgirl));
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-5, -5));
+        QCOMPARE(visibleWindows(registry), QList<WindowId>{WindowId::Frmstart});
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(visibleWindows(registry), QList<WindowId>{WindowId::Frmbgirl});
+    }
+
     void clicksBesideTheButtonsDoNothing()
     {
         ProgramRegistry registry;

@@ -43,8 +43,15 @@ void WindowRegistry::connectButtons(ProgramWindow &window)
             ? window.findChild<QAbstractButton *>(QLatin1String(button.control), Qt::FindDirectChildrenOnly)
             : window.backButton();
         Q_ASSERT_X(control, windowName(window.id()), "navigation button missing from its window");
-        if (control)
+        if (control) {
             connect(control, &QAbstractButton::clicked, this, [this, &button] { run(button); });
+            // A press comes a moment before its click: the window it opens is built then,
+            // and reads its pictures meanwhile, to be up as soon as the click comes.
+            for (const NavStep *step : {&button.first, &button.second}) {
+                if (step->op == NavStep::Op::Show)
+                    connect(control, &QAbstractButton::pressed, this, [this, target = step->window] { instance(target); });
+            }
+        }
         if (button.onClose)
             connect(&window, &ProgramWindow::closeRequested, this, [this, &button] { run(button); });
     }

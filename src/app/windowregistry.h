@@ -13,8 +13,8 @@ namespace dolls {
 class ProgramWindow;
 
 // Owns the single instance of each window for the whole run. A window is built by the
-// first show or hide that names it, and is only ever hidden, never destroyed, until the
-// registry itself goes at the end of the program.
+// first show or hide that names it, or by a press on a button that shows it, and is only
+// ever hidden, never destroyed, until the registry itself goes at the end of the program.
 class WindowRegistry : public QObject
 {
     Q_OBJECT
