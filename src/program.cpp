@@ -119,7 +119,7 @@ void attachSounds(WindowId id, ProgramWindow *window, Sounds &sounds)
                 return;
             }
             sounds.play(Cue::PutOn);
-            sounds.say(QCoreApplication::translate("Garments", wardrobe.garment(item).description));
+            sounds.say(garmentName(wardrobe.garment(item))); // the words a screen reader reads
         });
     } else if (auto *sheet = qobject_cast<SheetWindow *>(window)) {
         QObject::connect(sheet, &SheetWindow::printAccepted, &sounds, [&sounds] { sounds.play(Cue::PrintAccepted); });

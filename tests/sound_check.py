@@ -439,7 +439,8 @@ def main():
             expect_cue("put on", at, "put-on", seconds=3.0, speech=True)
             words = words_heard(at)
             check(words >= 300, "put on: the garment's name is spoken (%d ms of speech)" % words)
-            name = translated("Garments", item["description"], language)
+            # Spoken in the words of its accessible name: hyphens read as blanks.
+            name = re.sub("[-\u2010\u2011]", " ", translated("Garments", item["description"], language))
             # The program is the speech service's one client in the run.
             language_set, voice = spoken(run_log_at, name) or (None, None)
             check(language_set is not None and re.split("[-_]", language_set)[0] == (language or "en"),

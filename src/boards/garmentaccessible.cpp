@@ -12,15 +12,20 @@
 
 namespace dolls {
 
+QString garmentName(const GarmentRow &garment)
+{
+    QString name = QCoreApplication::translate("Garments", garment.description.constData());
+    for (QChar hyphen : {QChar(u'-'), QChar(u'\u2010'), QChar(u'\u2011')})
+        name.replace(hyphen, QLatin1Char(' '));
+    return name;
+}
+
 QStringList garmentNames(const Wardrobe &wardrobe)
 {
     QHash<QString, int> uses;
     QStringList names;
     for (int i = 0; i < wardrobe.count(); ++i) {
-        QString name = QCoreApplication::translate("Garments", wardrobe.garment(i).description.constData());
-        for (QChar hyphen : {QChar(u'-'), QChar(u'\u2010'), QChar(u'\u2011')})
-            name.replace(hyphen, QLatin1Char(' '));
-        names << name;
+        names << garmentName(wardrobe.garment(i));
         ++uses[names.last()];
     }
     QHash<QString, int> seen;

@@ -13,10 +13,14 @@ namespace dolls {
 
 class BoardWindow;
 class Wardrobe;
+struct GarmentRow;
 
-// The names of a board's garments, in definition order: each item's description, with a
-// number after it where several items share one, so that no two names are alike. Hyphens
-// become blanks: a screen reader says "T shirt", where it would say "T dash shirt".
+// A garment's name as it is read and spoken: its description in the program's language,
+// hyphens as blanks. A screen reader says "T shirt", where it would say "T dash shirt".
+QString garmentName(const GarmentRow &garment);
+
+// The names of a board's garments, in definition order, with a number after a name that
+// several items share, so that no two are alike.
 QStringList garmentNames(const Wardrobe &wardrobe);
 
 // What an assistive tool reads as a garment's state.
