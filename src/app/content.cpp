@@ -5,10 +5,10 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QThread>
 #include <QJsonObject>
 #include <QPalette>
 #include <QSet>
+#include <QThread>
 #include <algorithm>
 
 namespace dolls {
