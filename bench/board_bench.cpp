@@ -13,6 +13,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
 
 using namespace dolls;
 
@@ -82,31 +84,29 @@ void openBoard(benchmark::State &state, WindowId definition, bool fromMenu, int 
     }
 }
 
-void BM_OpenBoardFirstTime(benchmark::State &state, WindowId definition)
+// Each board's opening: cold, with the garments read ahead as from the menu, and from the
+// click with the board built at the press 80 ms before (a quick click).
+void registerOpenings()
 {
-    openBoard(state, definition, false);
+    const std::pair<const char *, WindowId> boards[] = {{"brown_boy", WindowId::Frmbboy},
+                                                        {"pink_boy", WindowId::Frmpinkboy},
+                                                        {"brown_girl", WindowId::Frmbgirl},
+                                                        {"pink_girl", WindowId::Frmpgirl}};
+    const struct {
+        const char *name;
+        bool fromMenu;
+        int pressed;
+    } ways[] = {{"BM_OpenBoardFirstTime", false, 0}, {"BM_OpenBoardFromMenu", true, 0}, {"BM_OpenBoardOnClick", true, 80}};
+    for (const auto &way : ways) {
+        for (const auto &[board, id] : boards) {
+            benchmark::RegisterBenchmark((std::string(way.name) + '/' + board).c_str(),
+                                         [id = id, way](benchmark::State &state) { openBoard(state, id, way.fromMenu, way.pressed); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(30);
+        }
+    }
 }
-BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_boy, WindowId::Frmbboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_boy, WindowId::Frmpinkboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, brown_girl, WindowId::Frmbgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_OpenBoardFirstTime, pink_girl, WindowId::Frmpgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-
-void BM_OpenBoardFromMenu(benchmark::State &state, WindowId definition)
-{
-    openBoard(state, definition, true);
-}
-BENCHMARK_CAPTURE(BM_OpenBoardFromMenu, brown_boy, WindowId::Frmbboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_OpenBoardFromMenu, pink_boy, WindowId::Frmpinkboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_OpenBoardFromMenu, brown_girl, WindowId::Frmbgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_OpenBoardFromMenu, pink_girl, WindowId::Frmpgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-
-// From the click, the board having been built at the press 80 ms before (a quick click).
-void BM_OpenBoardOnClick(benchmark::State &state, WindowId definition)
-{
-    openBoard(state, definition, true, 80);
-}
-BENCHMARK_CAPTURE(BM_OpenBoardOnClick, brown_boy, WindowId::Frmbboy)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK_CAPTURE(BM_OpenBoardOnClick, pink_girl, WindowId::Frmpgirl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // A click that puts a garment on, through to the repainted board; each round also takes
 // it off again (not timed), so every timed click moves it.
@@ -115,8 +115,7 @@ void BM_ClickToRepaint(benchmark::State &state, WindowId definition, const char 
     GarmentPictures pictures;
     BoardWindow board(boardDefinition(definition), pictures);
     board.setGeometry(0, 0, 800, 600);
-    board.show();
-    board.repaint();
+    showAndPaint(&board);
     const Wardrobe &wardrobe = board.wardrobe();
     const int index = itemIndex(wardrobe, item);
     for (auto _ : state) {
@@ -142,5 +141,6 @@ BENCHMARK_CAPTURE(BM_ClickToRepaint, pink_girl_bat, WindowId::Frmpgirl, "bbbat")
 
 int main(int argc, char **argv)
 {
+    registerOpenings();
     return runQtBenchmarks(argc, argv);
 }

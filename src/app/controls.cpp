@@ -220,7 +220,7 @@ QImage densePicture(const QString &path, qreal ratio)
     if (ratio == 1.0)
         return readLargePicture(path);
     if (ratio < 1.0) { // a scene shrunk to a small screen
-        QImage image(path);
+        QImage image = readLargePicture(path);
         return scaledTo(image, (QSizeF(image.size()) * ratio).toSize(), ratio);
     }
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));

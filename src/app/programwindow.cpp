@@ -66,10 +66,16 @@ void ProgramWindow::hideAndRelease()
         picture_ = QImage();
 }
 
+void ProgramWindow::showEvent(QShowEvent *event)
+{
+    // Given back by hideAndRelease(): read again while the window system shows the window.
+    if (picture_.isNull() && !reading_.valid())
+        reading_ = readPicture();
+    QWidget::showEvent(event);
+}
+
 void ProgramWindow::paintEvent(QPaintEvent *event)
 {
-    if (picture_.isNull() && !reading_.valid()) // given back by hideAndRelease()
-        reading_ = readPicture();
     if (reading_.valid())
         picture_ = reading_.get();
     QPainter painter(this);

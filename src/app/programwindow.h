@@ -46,6 +46,7 @@ protected:
     // Draws what lies over the background, within the exposed region.
     virtual void paintContent(QPainter &painter, const QRegion &exposed);
 
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

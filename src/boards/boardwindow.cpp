@@ -64,10 +64,15 @@ void GarmentPictures::keep(Decoded decoded)
         decoded_.insert(name, std::move(image));
 }
 
-void GarmentPictures::decode(std::span<const GarmentRow> items)
+void GarmentPictures::takeAhead()
 {
     if (ahead_.valid())
         keep(ahead_.get());
+}
+
+void GarmentPictures::decode(std::span<const GarmentRow> items)
+{
+    takeAhead();
     if (const std::vector<QByteArray> names = missing(items); !names.empty())
         keep(decodeSpread(names));
 }
@@ -85,8 +90,7 @@ void GarmentPictures::decodeAhead(std::span<const BoardDefinition> boards)
 
 QImage GarmentPictures::picture(const QByteArray &name)
 {
-    if (ahead_.valid())
-        keep(ahead_.get());
+    takeAhead();
     auto found = decoded_.constFind(name);
     if (found == decoded_.constEnd())
         found = decoded_.insert(name, decodeGarment(name));

@@ -6,8 +6,8 @@
 
 #include <QHash>
 #include <QImage>
-#include <span>
 #include <future>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -35,6 +35,8 @@ private:
     std::vector<QByteArray> missing(std::span<const GarmentRow> items, std::vector<QByteArray> names = {}) const;
     static Decoded decodeSpread(const std::vector<QByteArray> &names);
     void keep(Decoded decoded);
+    // Keeps what decodeAhead() made, waiting for it if need be.
+    void takeAhead();
 
     QHash<QByteArray, QImage> decoded_;
     std::future<Decoded> ahead_;

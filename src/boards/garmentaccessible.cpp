@@ -301,12 +301,13 @@ void garmentMoved(BoardWindow *board, int item)
         window->renewGarment(item);
         garmentFocused(board, item);
     }
-    for (QAccessible::Event type : {QAccessible::LocationChanged, QAccessible::DescriptionChanged}) {
-        if (focused && type == QAccessible::DescriptionChanged)
-            break; // the new object is read in full already
-        QAccessibleEvent event(board, type);
-        event.setChild(item);
-        QAccessible::updateAccessibility(&event);
+    QAccessibleEvent moved(board, QAccessible::LocationChanged);
+    moved.setChild(item);
+    QAccessible::updateAccessibility(&moved);
+    if (!focused) { // the new object with the focus is read in full already
+        QAccessibleEvent described(board, QAccessible::DescriptionChanged);
+        described.setChild(item);
+        QAccessible::updateAccessibility(&described);
     }
 }
 
